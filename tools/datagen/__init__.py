@@ -1,0 +1,1 @@
+"""One module per program, each with `build(source, out)`, and what they share."""
