@@ -177,6 +177,7 @@ def record(key: str, number: int, text: dict) -> Fields:
 
 def build(source: Path, out: Path) -> None:
     paths = sorted(source.glob("texts/*.toml"))
+    require(len(paths) == TEXT_COUNT, f"{source}: {len(paths)} texts instead of {TEXT_COUNT}")
     titles: list[str] = []
     records: Fields = []
     for number, path in enumerate(paths, 1):
@@ -186,6 +187,5 @@ def build(source: Path, out: Path) -> None:
             records += record(key, number, text)
             title = text["title"] + (" *" if "ending" in text else "")
             titles.append(f"{field(title)},{key}")
-    titles += [f"Texte {n},TEXTE{n:02}" for n in range(len(paths) + 1, TEXT_COUNT + 1)]
     sources.write_lines(out / "titres.xpq", titles)
     sources.write_lines(out / "textes.xpq", records)
