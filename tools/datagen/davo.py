@@ -167,7 +167,8 @@ class Problem:
         records = []
         for name, way in solution.items():
             operands = [places[operand] for operand in way.operands]
-            records.append((self.steps[name].unit, places[name], way.kind, len(operands), *operands))
+            unit = self.steps[name].unit
+            records.append((unit, places[name], way.kind, len(operands), *operands))
         return counted(records)
 
     def section(self, following: str) -> list[str]:
@@ -209,8 +210,6 @@ def build(source: Path, out: Path) -> None:
     files: dict[int, list[str]] = {}
     for index, (name, following) in enumerate(zip(names, [*names[1:], "aucun"])):
         with item(path := source / "problems" / f"{name}.toml"):
-            if not path.exists():
-                continue
             section = Problem(name, load(path), tables, glossary).section(following)
         files.setdefault(index // PROBLEMS_PER_FILE, []).extend(section)
     for number, lines in files.items():
