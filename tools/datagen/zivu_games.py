@@ -33,7 +33,7 @@ def fitting(text: str, limit: int) -> str:
 
 def capitals(text: str) -> str:
     """The text as the games spell it: in capitals, without accents."""
-    decomposed = unicodedata.normalize("NFD", text.upper())
+    decomposed = unicodedata.normalize("NFD", text.upper().replace("Œ", "OE"))
     return "".join(sign for sign in decomposed if not unicodedata.combining(sign))
 
 

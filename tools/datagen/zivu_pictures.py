@@ -67,7 +67,9 @@ class Scene:
         for number, rect in enumerate(root.iterfind(".//*[@data-item]"), 1):
             x, y, width, height = (int(rect.attrib[key]) for key in ("x", "y", "width", "height"))
             badge = [int(value) for value in rect.attrib["data-badge"].split()]
-            self.items[rect.attrib["data-item"]] = Item(number, (x, y, x + width, y + height), badge)
+            name = rect.attrib["data-item"]
+            require(name not in self.items, f"{name} is there twice")
+            self.items[name] = Item(number, (x, y, x + width, y + height), badge)
         for name, thing in self.items.items():
             self._check(name, thing)
 
