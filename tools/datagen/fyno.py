@@ -30,8 +30,9 @@ PRICES = {
     "Le": 3, "Sa": 3, "Vo": 3, "Cd": 4, "Lm": 4, "De": 5, "Sp": 5,
 }  # fmt: skip
 
-LETTERS = "a-zA-Zàâçéèêëîïôùû"
-GAP = re.compile(rf"\[([{LETTERS}]+)(?:\(([{LETTERS}]+)\))?(?:\|([{LETTERS}]+))?\]")
+LETTERS = "([a-zA-Zàâçéèêëîïôùû]+)"
+TRICKY = rf"(?:\({LETTERS}\))?"
+GAP = re.compile(rf"\[{TRICKY}{LETTERS}{TRICKY}(?:\|{LETTERS})?\]")
 # In the laid-out text this stands for each letter of a missing word.
 HIDDEN = "*"
 NO_BREAK = "\N{NO-BREAK SPACE}"
@@ -110,8 +111,8 @@ def hint_text(word: str, code: str, written: str) -> str:
 
 
 def read_gap(mark: re.Match[str], hints: dict[str, dict[str, str]]) -> Gap:
-    stem, tail, ending = mark.groups("")
-    word = stem + tail + ending
+    head, stem, tail, ending = mark.groups("")
+    word = head + stem + tail + ending
     with item(word):
         require(2 <= len(hints[word]) <= 5, "a word has 2 to 5 hints")
         texts = {code: hint_text(word, code, text) for code, text in hints[word].items()}
@@ -138,15 +139,14 @@ def line_fields(text: str, gaps: list[Gap]) -> list[str | int]:
     return fields
 
 
-def index_words(text: str, intro: str, gaps: list[Gap], decoys: list[str]) -> list[str]:
+def index_words(text: str, gaps: list[Gap], decoys: list[str]) -> list[str]:
     """Every word of the story among the decoys, in alphabetical order."""
     shown = words_of(GAP.sub("", text))
     missing = [gap.word for gap in gaps]
     require(len(decoys) >= len(gaps), "a story has at least one decoy for each missing word")
     require(not set(decoys) & set(missing), "a missing word is among the decoys")
-    # A capital marks a name only if it is also seen inside a sentence.
-    names = set(re.findall(r"(?:(?<=[\w,\]] )|(?<='))[A-ZÉ]\w+", f"{intro} {text}"))
-    index = {word if word in names else word.lower() for word in shown} | {*missing, *decoys}
+    index = {word for word in shown if word.islower() or word.lower() not in shown}
+    index |= {*missing, *decoys}
     require(len(index) <= INDEX_WORDS, "the index is too long")
     return sorted(index, key=lambda word: (unaccented(word), word))
 
@@ -168,7 +168,7 @@ def story_fields(story: dict) -> list[str | int]:
             fields += [code, hint, PRICES[code]]
     # Buying the dearest hint of every word leaves nothing to gain.
     value = sum(max(PRICES[code] for code in gap.hints) for gap in gaps)
-    index = index_words(text, intro, gaps, story["decoys"].split())
+    index = index_words(text, gaps, story["decoys"].split())
     return [*fields, value, len(index), *index]
 
 
@@ -203,6 +203,7 @@ def build(source: Path, out: Path) -> None:
     scenes: dict[Path, Path] = {}
     for level in LEVELS:
         paths = sorted(source.glob(f"level{level}/*.toml"))
+        require(len(paths) == STORIES_PER_LEVEL, f"level{level} has {len(paths)} stories")
         story_file = f"niveau{level}.fnz"
         stories: list[str | int] = []
         for number, path in enumerate(paths, (level - 1) * STORIES_PER_LEVEL + 1):
@@ -214,8 +215,6 @@ def build(source: Path, out: Path) -> None:
                 stories += written([key, *story_fields(story)])
                 catalogue += written([title, story_file, key, bitmap, 0, 0, *PICTURE_SIZE])
             scenes[path.with_suffix(".svg")] = out / bitmap
-        for _ in range(len(paths), STORIES_PER_LEVEL):
-            catalogue += ["(à venir)", "absent.fnz", "ABSENT", "absent.bmp", 0, 0, *PICTURE_SIZE]
         write_lines(out / story_file, stories)
     write_lines(out / "titres.fnz", catalogue)
 
