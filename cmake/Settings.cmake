@@ -1,0 +1,37 @@
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(TASSEIN_DATA_DIR ${PROJECT_BINARY_DIR}/data)
+
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -fPIC)
+add_compile_definitions(_GLIBCXX_ASSERTIONS)
+add_link_options(-Wl,--as-needed)
+
+if(TASSEIN_TESTS)
+  add_compile_options(-g1 -fsanitize=address,undefined -fno-sanitize-recover=all)
+  add_link_options(-fsanitize=address,undefined)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+  enable_testing()
+else()
+  if(NOT CMAKE_BUILD_TYPE)
+    set(CMAKE_BUILD_TYPE Release)
+  endif()
+  # GCC 12 sees an impossible overlap in `"text" + std::string` once it has inlined it.
+  set(CMAKE_CXX_FLAGS_RELEASE "-O2 -Wno-restrict")
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
+endif()
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+find_package(Qt6 6.4 REQUIRED COMPONENTS Widgets PrintSupport Test)
+# The system's own Python is the one that has the distribution's Pillow.
+find_program(PYTHON python3 HINTS /usr/bin REQUIRED)

@@ -1,0 +1,229 @@
+#include <QComboBox>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+#include "platform/qt/peer.h"
+#include "platform/ui/controls.h"
+
+namespace platform {
+namespace {
+
+constexpr int kIndent = 45;
+
+class ListPeer : public PeerOf<QListWidget> {
+ public:
+  ListPeer(Container& parent, const Look& look, ListOptions options)
+      : PeerOf(parent, look), options_(options) {
+    widget()->setItemDelegate(new RowPainter(*this));
+    widget()->setUniformItemSizes(true);
+    widget()->setResizeMode(QListView::Adjust);
+    widget()->setWrapping(options.columns > 1);
+    if (options.columns == 1) widget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget()->viewport()->installEventFilter(this);
+  }
+
+  bool takesFocus() const override { return true; }
+
+  int rowHeight() const {
+    if (options_.rowHeight > 0) return options_.rowHeight;
+    return lineHeight(look.font) + (look.font.face == Face::Mono ? 0 : 20);
+  }
+
+  std::optional<int> selected() const {
+    const auto items = widget()->selectedItems();
+    return items.isEmpty() ? std::nullopt : std::optional(widget()->row(items.front()));
+  }
+
+  std::vector<Inscription> inscriptions() const override {
+    std::vector<Inscription> rows;
+    for (int i = 0; i < widget()->count(); ++i) {
+      const QListWidgetItem* item = widget()->item(i);
+      const QRect pixels = widget()->visualItemRect(item);
+      const Point corner = twips(widget()->viewport()->mapToParent(pixels.topLeft()));
+      const Point size = twips(QPointF(pixels.width(), pixels.height()));
+      rows.push_back({fromQt(item->text()),
+                      {corner.x, corner.y, size.x, size.y},
+                      look.fore,
+                      paragraph(item->text(), pixels.width()).fits()});
+    }
+    return rows;
+  }
+
+ private:
+  struct RowPainter : QStyledItemDelegate {
+    explicit RowPainter(ListPeer& list) : QStyledItemDelegate(&list), list(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+      const int columns = list.options_.columns;
+      const int width =
+          columns > 1 ? (list.widget()->maximumViewportSize().width() - 2) / columns : 1;
+      return {width, static_cast<int>(list.rowHeight() * list.zoom())};
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+      const bool selected = option.state & QStyle::State_Selected;
+      painter->save();
+      painter->setClipRect(option.rect, Qt::IntersectClip);
+      if (selected) painter->fillRect(option.rect, toQt(kNavy));
+      painter->translate(option.rect.topLeft());
+      painter->scale(list.zoom(), list.zoom());
+      list.paragraph(index.data().toString(), option.rect.width())
+          .draw(*painter, {kIndent, 0}, Align::MiddleLeft,
+                toQt(selected ? kWhite : list.look.fore));
+      painter->restore();
+    }
+
+    ListPeer& list;
+  };
+
+  ListBox& list() const { return static_cast<ListBox&>(*owner()); }
+
+  Paragraph paragraph(const QString& text, int pixels) const {
+    const Size box{qRound(pixels / zoom()) - kIndent, rowHeight()};
+    return {fromQt(text), look.font, box, Paragraph::Wrap::None};
+  }
+
+  bool paintsItself() const override { return false; }
+
+  void restyle() override {
+    applyPalette();
+    widget()->setFrameShape(look.border.value_or(true) ? QFrame::StyledPanel : QFrame::NoFrame);
+    widget()->doItemsLayout();
+  }
+
+  // The view never sees the mouse, so a handler is free to change the rows.
+  bool mouse(QMouseEvent& event) override {
+    const bool second = event.type() == QEvent::MouseButtonDblClick;
+    if (event.type() != QEvent::MouseButtonPress && !second) return true;
+    widget()->setFocus();
+    const QPoint at = widget()->viewport()->mapFromGlobal(event.globalPosition().toPoint());
+    const int row = widget()->indexAt(at).row();
+    if (row < 0) return true;
+    const bool chosen = second && selected() == row;
+    list().select(row);
+    raise(chosen ? list().onChoose : list().onSelect, row);
+    return true;
+  }
+
+  bool key(QKeyEvent& event) override {
+    if (Peer::key(event)) return true;
+    const int code = event.key();
+    if (code < Qt::Key_Home || code > Qt::Key_PageDown) return false;
+    const auto before = selected();
+    if (before) {
+      static_cast<QObject*>(widget())->event(&event);
+    } else {
+      list().select(0);
+    }
+    if (const auto row = selected(); row && row != before) raise(list().onSelect, *row);
+    return true;
+  }
+
+  bool character(char16_t typed) override {
+    if (const auto row = selected(); typed == kEnter && row && raise(list().onChoose, *row)) {
+      return true;
+    }
+    // A letter must not make the view jump to a row.
+    return Peer::character(typed) || (typed != kEnter && typed != kEscape);
+  }
+
+  ListOptions options_;
+};
+
+class ComboPeer : public PeerOf<QComboBox> {
+ public:
+  ComboPeer(Container& parent, const Look& look, ComboBox::Entry entry) : PeerOf(parent, look) {
+    widget()->setEditable(entry == ComboBox::Entry::Editable);
+    widget()->setInsertPolicy(QComboBox::NoInsert);
+    connect(widget(), &QComboBox::activated, this, [this](int row) {
+      if (live()) raise(static_cast<ComboBox&>(*owner()).onSelect, row);
+    });
+  }
+
+  bool takesFocus() const override { return true; }
+  Text text() const override { return fromQt(widget()->currentText()); }
+  void setText(TextView text) override { widget()->setCurrentText(toQt(text)); }
+
+  std::vector<Inscription> inscriptions() const override {
+    const Size box{look.at.width - look.at.height, look.at.height};
+    const Paragraph line(text(), look.font, box, Paragraph::Wrap::None);
+    return {{text(), bounds(), look.fore, line.fits() && line.font() == look.font}};
+  }
+
+ private:
+  bool paintsItself() const override { return false; }
+  bool mouse(QMouseEvent&) override { return false; }
+
+  void restyle() override {
+    applyPalette();
+    widget()->setFont(widgetFont(look.font, zoom()));
+  }
+};
+
+QListWidget& rowsOf(const ListBox& list) {
+  return *peerOf<ListPeer>(list).widget();
+}
+QComboBox& rowsOf(const ComboBox& combo) {
+  return *peerOf<ComboPeer>(combo).widget();
+}
+
+}  // namespace
+
+ListBox::ListBox(Container& parent, const Look& look, ListOptions options)
+    : Control(parent.form(), Kind::List, new ListPeer(parent, look, options)) {}
+
+int ListBox::count() const {
+  return rowsOf(*this).count();
+}
+
+Text ListBox::row(int index) const {
+  const QListWidgetItem* item = rowsOf(*this).item(index);
+  return item ? fromQt(item->text()) : Text();
+}
+
+void ListBox::setRow(int index, TextView text) {
+  while (count() <= index) rowsOf(*this).addItem(QString());
+  if (index >= 0) rowsOf(*this).item(index)->setText(toQt(text));
+}
+
+void ListBox::setRows(const std::vector<Text>& rows) {
+  rowsOf(*this).clear();
+  for (const Text& text : rows) add(text);
+}
+
+void ListBox::remove(int index) {
+  if (selected() == index) select(std::nullopt);
+  delete rowsOf(*this).takeItem(index);
+}
+
+std::optional<int> ListBox::selected() const {
+  return peerOf<ListPeer>(*this).selected();
+}
+
+void ListBox::select(std::optional<int> index) {
+  rowsOf(*this).setCurrentRow(index.value_or(-1), QItemSelectionModel::ClearAndSelect);
+}
+
+int ListBox::heightFor(int rows) const {
+  return rows * peerOf<ListPeer>(*this).rowHeight() + 60;
+}
+
+ComboBox::ComboBox(Container& parent, const Look& look, Entry entry)
+    : Control(parent.form(), Kind::Combo, new ComboPeer(parent, look, entry)) {}
+
+void ComboBox::setRows(const std::vector<Text>& rows) {
+  rowsOf(*this).clear();
+  for (const Text& text : rows) rowsOf(*this).addItem(toQt(text));
+}
+
+std::optional<int> ComboBox::selected() const {
+  const int index = rowsOf(*this).currentIndex();
+  return index < 0 ? std::nullopt : std::optional(index);
+}
+
+void ComboBox::select(int index) {
+  rowsOf(*this).setCurrentIndex(index);
+}
+
+}  // namespace platform

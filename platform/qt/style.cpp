@@ -1,0 +1,103 @@
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleOption>
+
+#include "platform/qt/window.h"
+
+namespace platform {
+namespace {
+
+const Window* windowOf(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (const auto* window = dynamic_cast<const Window*>(widget)) return window;
+  }
+  return nullptr;
+}
+
+// For the parts that widgets draw themselves: edit boxes, scroll bars, menus.
+class FlatStyle : public QProxyStyle {
+ public:
+  FlatStyle() : QProxyStyle("Fusion") {}
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override {
+    if (const Window* window = windowOf(widget)) {
+      switch (metric) {
+        case PM_ScrollBarExtent: return qRound(210 * window->zoom());
+        case PM_DefaultFrameWidth: return window->hairline();
+        case PM_TextCursorWidth: return window->hairline();
+        default: break;
+      }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* result) const override {
+    switch (hint) {
+      case SH_LineEdit_PasswordCharacter: return '*';
+      case SH_MenuBar_AltKeyNavigation:
+      case SH_UnderlineShortcut: return 1;
+      case SH_ComboBox_Popup:
+      case SH_EtchDisabledText:
+      case SH_Widget_Animation_Duration: return 0;
+      default: return QProxyStyle::styleHint(hint, option, widget, result);
+    }
+  }
+
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+                         const QWidget* widget) const override {
+    const Window* window = windowOf(widget);
+    const QSize size = QProxyStyle::sizeFromContents(type, option, contents, widget);
+    if (!window || (type != CT_MenuBarItem && type != CT_MenuItem)) return size;
+    return {size.width() + qRound(210 * window->zoom()), qRound(350 * window->zoom())};
+  }
+
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    // The whole of an option button is its target, not only the text that Qt believes it has.
+    if (element == SE_LineEditContents || element == SE_RadioButtonClickRect ||
+        element == SE_PushButtonBevel) {
+      return option->rect;
+    }
+    return QProxyStyle::subElementRect(element, option, widget);
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    const Window* window = windowOf(widget);
+    if (!frame || !window || (element != PE_PanelLineEdit && element != PE_Frame)) {
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+    if (element == PE_PanelLineEdit) painter->fillRect(option->rect, option->palette.base());
+    if (element == PE_Frame || frame->lineWidth > 0) {
+      const bool focused = option->state & State_HasFocus;
+      drawFlatBorder(*painter, option->rect, focused ? kAccent : kOutline, window->hairline());
+    }
+  }
+};
+
+}  // namespace
+
+void installStyle() {
+  QApplication::setStyle(new FlatStyle);
+  const QColor chrome(0xEC, 0xEE, 0xF2);
+  QPalette palette(chrome, chrome);
+  palette.setColor(QPalette::Highlight, kAccent);
+  palette.setColor(QPalette::HighlightedText, Qt::white);
+  QApplication::setPalette(palette);
+  QApplication::setFont(widgetFont(sans(9.75), 1.0 / kTwipsPerPixel));
+  // A steady caret lets the program sleep; a child's double click is slow.
+  QApplication::setCursorFlashTime(0);
+  QApplication::setDoubleClickInterval(std::max(QApplication::doubleClickInterval(), 550));
+}
+
+void drawFlatBorder(QPainter& painter, const QRect& box, const QColor& color, int width) {
+  painter.fillRect(box.x(), box.y(), box.width(), width, color);
+  painter.fillRect(box.x(), box.y() + box.height() - width, box.width(), width, color);
+  painter.fillRect(box.x(), box.y(), width, box.height(), color);
+  painter.fillRect(box.x() + box.width() - width, box.y(), width, box.height(), color);
+}
+
+}  // namespace platform

@@ -1,0 +1,251 @@
+#include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QTextBlockFormat>
+#include <QTextEdit>
+
+#include "platform/qt/peer.h"
+#include "platform/ui/controls.h"
+
+namespace platform {
+namespace {
+
+constexpr int kPadding = 45;
+
+Qt::Alignment horizontal(Align align) {
+  if (align == Align::Centre || align == Align::Middle) return Qt::AlignHCenter;
+  return align == Align::Right ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+// Whatever way a character comes, it reaches the widget through `character` and no other.
+class EditPeer : public Peer {
+ public:
+  EditPeer(Container& parent, QWidget* widget, const Look& look, TextBoxOptions options)
+      : Peer(parent, widget, look), options(options) {}
+
+  bool takesFocus() const override {
+    return !options.locked || options.scrollBar || owner()->onKey || owner()->onEnter;
+  }
+
+  void type(char16_t typed) {
+    if (typed == kBackspace) return erase();
+    if (typed < u' ' && !(typed == kEnter && options.multiLine)) return;
+    if (options.maxLength > 0 && length(text()) - selectionLength() >= options.maxLength) return;
+    insert(typed);
+  }
+
+  virtual int caret() const = 0;
+  virtual void setCaret(int position) = 0;
+
+  TextBoxOptions options;
+
+ protected:
+  virtual void insert(char16_t typed) = 0;
+  virtual void erase() = 0;
+  virtual int selectionLength() const = 0;
+
+  bool bordered() const { return look.border.value_or(true); }
+  bool paintsItself() const override { return false; }
+
+ private:
+  TextBox& box() const { return static_cast<TextBox&>(*owner()); }
+
+  bool mouse(QMouseEvent& event) override {
+    return Peer::mouse(event) || options.appendOnly || !takesFocus();
+  }
+
+  bool key(QKeyEvent& event) override {
+    if (event.matches(QKeySequence::Paste)) {
+      QString pasted = QGuiApplication::clipboard()->text().left(20000).remove(u'\r');
+      pasted.replace(u'\n', options.multiLine ? QChar(kEnter) : QChar(u' ')).replace(u'\t', u' ');
+      characters(pasted.removeIf([](QChar each) { return each != kEnter && !each.isPrint(); }));
+      return true;
+    }
+    if (Peer::key(event)) return true;
+    const int code = event.key();
+    if (code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
+    if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Escape) return false;
+    if (options.appendOnly || event.matches(QKeySequence::Undo)) return true;
+
+    // Moving the caret, selecting, Delete and Cut are the widget's own.
+    const Text before = text();
+    static_cast<QObject*>(widget())->event(&event);
+    if (text() != before) raise(box().onChange);
+    return true;
+  }
+
+  bool character(char16_t typed) override {
+    const bool newLine = typed == kEnter && options.multiLine && !options.locked && !box().onEnter;
+    if (typed == kEscape || (typed == kEnter && !newLine)) return Peer::character(typed);
+    if (typed >= u' ' && box().filter) typed = box().filter(typed);
+    if (typed == 0 || raise(box().onKey, typed) || options.locked) return true;
+    const Text before = text();
+    type(typed);
+    if (text() != before) raise(box().onChange);
+    return true;
+  }
+};
+
+class SingleLinePeer : public EditPeer {
+ public:
+  SingleLinePeer(Container& parent, const Look& look, TextBoxOptions options)
+      : EditPeer(parent, new QLineEdit, look, options) {
+    if (options.masked) edit().setEchoMode(QLineEdit::Password);
+    // The widget's own Tab handling would select everything, and the next letter replace it.
+    connect(&edit(), &QLineEdit::selectionChanged, this, [this] {
+      if (this->options.appendOnly) edit().end(false);
+    });
+  }
+
+  Text text() const override { return fromQt(edit().text()); }
+  void setText(TextView text) override {
+    edit().setText(toQt(text));
+    restyle();
+  }
+  int caret() const override { return edit().cursorPosition(); }
+  void setCaret(int position) override { edit().setCursorPosition(position); }
+
+  std::vector<Inscription> inscriptions() const override {
+    // What the user types may scroll, but one line must fit in height.
+    const bool fits = paragraph(options.locked ? shown() : u"i").fits();
+    return {{shown(), bounds(), look.fore, fits}};
+  }
+
+ private:
+  QLineEdit& edit() const { return static_cast<QLineEdit&>(*widget()); }
+  Text shown() const { return fromQt(edit().displayText()); }
+  int padding() const { return bordered() ? std::min(kPadding, look.at.width / 12) : 0; }
+  Paragraph paragraph(TextView text) const {
+    return {
+        text, look.font, {look.at.width - 2 * padding(), look.at.height}, Paragraph::Wrap::None};
+  }
+
+  void insert(char16_t typed) override {
+    edit().insert(QChar(typed));
+    restyle();
+  }
+  void erase() override {
+    edit().backspace();
+    restyle();
+  }
+  int selectionLength() const override { return edit().selectionLength(); }
+
+  void restyle() override {
+    const Text sample = shown();
+    const Font font = paragraph(sample.empty() ? u"i" : sample).font();
+    applyPalette();
+    edit().setFont(widgetFont(font, zoom()));
+    edit().setFrame(bordered());
+    edit().setReadOnly(options.locked);
+    edit().setAttribute(Qt::WA_InputMethodEnabled);
+    edit().setAlignment(horizontal(look.align) | Qt::AlignVCenter);
+
+    // The widget keeps two pixels on each side, and scrolls a full line to make room for its caret.
+    constexpr int kOwnMargin = 2;
+    const int side = qRound(padding() * zoom()) - kOwnMargin;
+    const bool onCells = !bordered() && font.face == Face::Mono && look.align == Align::Left;
+    const int below = onCells ? qRound((look.at.height - lineHeight(font)) * zoom()) : 0;
+    edit().setTextMargins(side, 0, onCells ? side - edit().fontMetrics().height() / 2 : side,
+                          below);
+  }
+};
+
+class MultiLinePeer : public EditPeer {
+ public:
+  MultiLinePeer(Container& parent, const Look& look, TextBoxOptions options)
+      : EditPeer(parent, new QTextEdit, look, options) {
+    edit().setAcceptRichText(false);
+    edit().setUndoRedoEnabled(false);
+    edit().setTabChangesFocus(true);
+    edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    if (options.scrollBar) edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit().viewport()->installEventFilter(this);
+  }
+
+  Text text() const override {
+    return replaced(fromQt(edit().document()->toRawText()), u"\u2029", u"\r\n");
+  }
+  void setText(TextView text) override {
+    edit().setPlainText(toQt(join(splitLines(text), u"\n")));
+    restyle();
+  }
+  int caret() const override { return edit().textCursor().position(); }
+  void setCaret(int position) override {
+    QTextCursor cursor = edit().textCursor();
+    cursor.setPosition(std::clamp(position, 0, edit().document()->characterCount() - 1));
+    edit().setTextCursor(cursor);
+  }
+
+  std::vector<Inscription> inscriptions() const override {
+    return {{text(), bounds(), look.fore, !mustFit() || paragraph().fits()}};
+  }
+
+ private:
+  QTextEdit& edit() const { return static_cast<QTextEdit&>(*widget()); }
+  bool mustFit() const { return options.locked && !options.scrollBar; }
+  Paragraph paragraph() const {
+    // A widget's font has a whole number of pixels, so proportional text may come out wider.
+    const Rect box = bounds().inset(bordered() ? kPadding + 15 : 0, bordered() ? kPadding + 15 : 0);
+    const int width = look.font.face == Face::Mono ? box.width : box.width * 97 / 100;
+    return {text(), look.font, {width, box.height - 45}};
+  }
+
+  void insert(char16_t typed) override {
+    edit().insertPlainText(QChar(typed == kEnter ? u'\n' : typed));
+    edit().ensureCursorVisible();
+  }
+  void erase() override { edit().textCursor().deletePreviousChar(); }
+  int selectionLength() const override {
+    return static_cast<int>(edit().textCursor().selectedText().size());
+  }
+
+  void restyle() override {
+    const Font font = mustFit() ? paragraph().font() : look.font;
+    applyPalette();
+    edit().setFont(widgetFont(font, zoom()));
+    edit().setFrameShape(bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
+    edit().setReadOnly(options.locked);
+    edit().document()->setDocumentMargin(bordered() ? kPadding * zoom() : 0);
+
+    QTextBlockFormat format;
+    format.setAlignment(horizontal(look.align));
+    format.setLineHeight(lineHeight(font) * zoom(), QTextBlockFormat::FixedHeight);
+    QTextCursor everything(edit().document());
+    everything.select(QTextCursor::Document);
+    everything.mergeBlockFormat(format);
+  }
+};
+
+EditPeer* newPeer(Container& parent, const Look& look, TextBoxOptions options) {
+  if (options.multiLine) return new MultiLinePeer(parent, look, options);
+  return new SingleLinePeer(parent, look, options);
+}
+
+}  // namespace
+
+TextBox::TextBox(Container& parent, const Look& look, TextBoxOptions options)
+    : Control(parent.form(), Kind::TextBox, newPeer(parent, look, options)) {}
+
+void TextBox::type(char16_t character) {
+  peerOf<EditPeer>(*this).type(character);
+}
+
+int TextBox::caret() const {
+  return peerOf<EditPeer>(*this).caret();
+}
+
+void TextBox::setCaret(int position) {
+  peerOf<EditPeer>(*this).setCaret(position);
+}
+
+void TextBox::setLocked(bool locked) {
+  peerOf<EditPeer>(*this).options.locked = locked;
+  peer().refresh();
+}
+
+void TextBox::setMaxLength(int length) {
+  peerOf<EditPeer>(*this).options.maxLength = length;
+}
+
+}  // namespace platform

@@ -1,0 +1,188 @@
+#include "platform/qt/typeset.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/qt/convert.h"
+
+namespace platform {
+namespace {
+
+constexpr double kTwipsPerPoint = 20;
+// Text is measured at this one size and scaled, which gives every fractional size exactly.
+constexpr int kReferencePixels = 60;
+// The proportions of Liberation Mono, in ems.
+constexpr double kMonoAdvance = 0.6, kMonoHeight = 1.133;
+constexpr double kLineSpacing = 1.18;
+
+constexpr std::pair<TextView, Face> kFaces[] = {
+    {u"MS Sans Serif", Face::Sans}, {u"Arial", Face::Sans},       {u"Times New Roman", Face::Serif},
+    {u"MS Serif", Face::Serif},     {u"Courier New", Face::Mono},
+};
+
+// The cells that screens count on, by size in points.
+constexpr std::pair<double, Size> kCells[] = {
+    {8.25, {105, 210}}, {9, {106, 225}},     {9.75, {120, 240}},
+    {10, {120, 240}},   {14.25, {166, 330}}, {24, {288, 540}},
+};
+
+double em(const Font& font) {
+  return font.size * kTwipsPerPoint;
+}
+
+QFont fontOfPixels(const Font& font, int pixels) {
+  constexpr const char* kFamilies[] = {"Liberation Sans", "Liberation Serif", "Liberation Mono"};
+  QFont result(QString::fromLatin1(kFamilies[static_cast<int>(font.face)]));
+  result.setPixelSize(std::max(pixels, 1));
+  result.setBold(font.bold);
+  result.setItalic(font.italic);
+  result.setHintingPreference(QFont::PreferNoHinting);
+  result.setStyleStrategy(QFont::NoSubpixelAntialias);
+  return result;
+}
+
+double exactWidth(TextView text, const Font& font) {
+  if (font.face == Face::Mono) return static_cast<double>(length(text)) * cellOf(font).width;
+  const QFontMetricsF metrics(fontOfPixels(font, kReferencePixels));
+  return metrics.horizontalAdvance(toQt(text)) * em(font) / kReferencePixels;
+}
+
+TextView withoutFinalBlanks(TextView text) {
+  return text.substr(0, text.find_last_not_of(u' ') + 1);
+}
+
+// French sets a blank before these marks and after «, and never breaks a line there.
+bool mayBreakBefore(TextView line, size_t place) {
+  if (line[place - 1] != u' ' || TextView(u" ?!:;»").find(line[place]) != TextView::npos) {
+    return false;
+  }
+  const TextView before = withoutFinalBlanks(line.substr(0, place));
+  return !before.empty() && !before.ends_with(u'«');
+}
+
+// The length of the longest run of words that fits, or of the first word if even that does not.
+size_t lineLength(TextView line, const Font& font, int width) {
+  const auto fits = [&](size_t count) {
+    return exactWidth(withoutFinalBlanks(line.substr(0, count)), font) <= width;
+  };
+  if (fits(line.size())) return line.size();
+  size_t best = 0;
+  for (size_t place = 1; place < line.size(); ++place) {
+    if (!mayBreakBefore(line, place)) continue;
+    if (!fits(place)) return best > 0 ? best : place;
+    best = place;
+  }
+  return best > 0 ? best : line.size();
+}
+
+}  // namespace
+
+Face faceNamed(TextView name) {
+  for (const auto& [known, face] : kFaces) {
+    if (lower(known) == lower(name)) return face;
+  }
+  return Face::Sans;
+}
+
+Size cellOf(const Font& font) {
+  if (font.cell.width > 0) return font.cell;
+  for (const auto& [size, cell] : kCells) {
+    if (size == font.size) return cell;
+  }
+  return {qRound(em(font) * kMonoAdvance), qRound(em(font) * kMonoHeight)};
+}
+
+int lineHeight(const Font& font) {
+  return font.face == Face::Mono ? cellOf(font).height : qRound(em(font) * kLineSpacing);
+}
+
+int textWidth(TextView text, const Font& font) {
+  return static_cast<int>(std::ceil(exactWidth(text, font)));
+}
+
+int textHeight(TextView text, const Font& font, int width) {
+  return static_cast<int>(wrapped(text, font, width).size()) * lineHeight(font);
+}
+
+std::vector<Text> wrapped(TextView text, const Font& font, int width) {
+  std::vector<Text> lines;
+  for (const Text& paragraph : splitLines(text)) {
+    TextView rest = paragraph;
+    do {
+      const size_t count = lineLength(rest, font, width);
+      lines.emplace_back(withoutFinalBlanks(rest.substr(0, count)));
+      rest.remove_prefix(count);
+    } while (!rest.empty());
+  }
+  return lines;
+}
+
+void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font) {
+  const double scale = em(font) / kReferencePixels;
+  const QFont reference = fontOfPixels(font, kReferencePixels);
+  const QFontMetricsF metrics(reference);
+  const double baseline = (lineHeight(font) / scale + metrics.ascent() - metrics.descent()) / 2;
+
+  painter.save();
+  painter.translate(topLeft);
+  painter.scale(scale, scale);
+  painter.setFont(reference);
+  if (font.face == Face::Mono) {
+    const double pitch = cellOf(font).width / scale;
+    for (int i = 0; i < length(line); ++i) {
+      if (line[i] != u' ') painter.drawText(QPointF(i * pitch, baseline), QString(QChar(line[i])));
+    }
+  } else {
+    painter.drawText(QPointF(0, baseline), toQt(line));
+  }
+  painter.restore();
+}
+
+QFont widgetFont(const Font& font, double zoom) {
+  QFont result = fontOfPixels(font, qRound(em(font) * zoom));
+  if (font.face == Face::Mono) {
+    const double advance = QFontMetricsF(result).horizontalAdvance(QChar(u'M'));
+    result.setLetterSpacing(QFont::AbsoluteSpacing, cellOf(font).width * zoom - advance);
+  }
+  return result;
+}
+
+Paragraph::Paragraph(TextView text, const Font& font, Size box, Wrap wrap)
+    : font_(font), box_(box), fits_(layOut(text, wrap)) {
+  if (font.face == Face::Mono) return;
+  for (int percent = 95; !fits_ && percent >= qRound(kSmallestShrink * 100); percent -= 5) {
+    font_.size = font.size * percent / 100;
+    fits_ = layOut(text, wrap);
+  }
+}
+
+bool Paragraph::layOut(TextView text, Wrap wrap) {
+  lines_ = wrap == Wrap::Words ? wrapped(text, font_, box_.width)
+                               : std::vector{Text(withoutFinalBlanks(text))};
+  while (!lines_.empty() && lines_.back().empty()) lines_.pop_back();
+  if (lines_.empty()) return true;
+  // The last line needs no room for the space under it.
+  const double height = static_cast<double>(lines_.size()) * lineHeight(font_) - em(font_) / 10;
+  return height <= box_.height && std::ranges::all_of(lines_, [&](const Text& line) {
+           return exactWidth(line, font_) <= box_.width;
+         });
+}
+
+void Paragraph::draw(QPainter& painter, Point topLeft, Align align, const QColor& color) const {
+  const int pitch = lineHeight(font_);
+  double y = topLeft.y;
+  if (align == Align::Middle || align == Align::MiddleLeft) {
+    y += (box_.height - static_cast<double>(lines_.size()) * pitch) / 2;
+  }
+  const bool centred = align == Align::Centre || align == Align::Middle;
+  const double share = centred ? 0.5 : align == Align::Right ? 1 : 0;
+  painter.setPen(color);
+  for (const Text& line : lines_) {
+    const double slack = share > 0 ? box_.width - exactWidth(line, font_) : 0;
+    drawTextLine(painter, {topLeft.x + slack * share, y}, line, font_);
+    y += pitch;
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QPainter>
+#include <vector>
+
+#include "platform/ui/look.h"
+
+namespace platform {
+
+/// Proportional text shrinks this far to fit; fixed-pitch text keeps its cell.
+inline constexpr double kSmallestShrink = 0.7;
+
+/// A text laid out in a box. It is measured in twips, so lines break alike at every zoom.
+class Paragraph {
+ public:
+  enum class Wrap { Words, None };
+
+  Paragraph(TextView text, const Font& font, Size box, Wrap wrap = Wrap::Words);
+
+  bool fits() const { return fits_; }
+  const Font& font() const { return font_; }
+  /// The painter's unit is the twip.
+  void draw(QPainter& painter, Point topLeft, Align align, const QColor& color) const;
+
+ private:
+  bool layOut(TextView text, Wrap wrap);
+
+  Font font_;
+  Size box_;
+  std::vector<Text> lines_;
+  bool fits_;
+};
+
+std::vector<Text> wrapped(TextView text, const Font& font, int width);
+void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font);
+/// For the widgets that draw their own text, with `zoom` pixels to the twip.
+QFont widgetFont(const Font& font, double zoom);
+
+}  // namespace platform

@@ -1,0 +1,364 @@
+#include "platform/testing/driver.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QListWidget>
+#include <QMenu>
+#include <QTest>
+#include <algorithm>
+
+#include "platform/qt/window.h"
+
+namespace platform {
+namespace {
+
+using Kind = Control::Kind;
+
+Point cornerOf(const Control& control) {
+  const Window& window = control.form().desktop().window();
+  const QPoint pixels = control.peer().interior()->mapTo(control.form().peer().widget(), QPoint());
+  return {qRound(pixels.x() / window.zoom()), qRound(pixels.y() / window.zoom())};
+}
+
+bool inView(const Control& control) {
+  return control.peer().widget()->isVisible();
+}
+
+std::vector<const Control*> shownOn(const Form* form) {
+  std::vector<const Control*> shown;
+  if (!form) return shown;
+  shown.push_back(form);
+  for (const Control* control : form->controls()) {
+    if (inView(*control)) shown.push_back(control);
+  }
+  return shown;
+}
+
+std::vector<Sight> sightsOn(const Form* form) {
+  std::vector<Sight> sights;
+  for (const Control* control : shownOn(form)) {
+    const Point corner = cornerOf(*control);
+    const Peer& peer = control->peer();
+    for (const Inscription& each : peer.inscriptions()) {
+      sights.push_back({control->kind(), each.text, each.at.moved(corner.x, corner.y), each.fore,
+                        peer.look.back, peer.widget()->isEnabled(), control});
+    }
+  }
+  return sights;
+}
+
+bool isLive(const Control& control) {
+  const auto* canvas = dynamic_cast<const Canvas*>(&control);
+  return control.peer().live() && (control.peer().takesFocus() || control.onClick ||
+                                   control.onDoubleClick || (canvas && canvas->onClickAt));
+}
+
+std::string describe(const std::vector<Sight>& sights) {
+  std::string all;
+  for (const Sight& sight : sights) {
+    if (!sight.text.empty()) all += "\n  [" + toUtf8(sight.text) + "]";
+  }
+  return all;
+}
+
+QPoint pixelOf(Window& window, Point onScreen) {
+  return window.stage().pos() + (toQt(onScreen) * window.zoom()).toPoint();
+}
+
+void flush() {
+  QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QAction* actionNamed(const QList<QAction*>& actions, TextView caption) {
+  const auto found = std::ranges::find(actions, toQt(caption), &QAction::text);
+  return found != actions.end() && (*found)->isEnabled() ? *found : nullptr;
+}
+
+QMenuBar* menuBarOf(const Form* form) {
+  return form ? peerOf<FormPeer>(*form).menuBarIfAny() : nullptr;
+}
+
+}  // namespace
+
+bool VirtualMachine::isInstalled(TextView program) const {
+  return std::ranges::find(installed, program) != installed.end();
+}
+
+bool VirtualMachine::start(TextView program) {
+  if (isInstalled(program)) started.emplace_back(program);
+  return isInstalled(program);
+}
+
+Driver::Driver() {
+  restart();
+}
+
+Driver::~Driver() {
+  stop();
+}
+
+void Driver::stop() {
+  desktop_.reset();
+  flush();
+}
+
+void Driver::restart() {
+  stop();
+  desktop_ = std::make_unique<Desktop>(machine);
+  Window& window = desktop_->window();
+  window.setGeometry(0, 0, 1024, 768);
+  window.show();
+  window.activateWindow();
+  flush();
+}
+
+void Driver::fail(const std::string& what, Here here) const {
+  throw std::runtime_error(std::string(here.file_name()) + ":" + std::to_string(here.line()) +
+                           ": " + what + " on \"" + toUtf8(caption()) +
+                           "\", which shows:" + describe(sights()));
+}
+
+void Driver::settle(Here here) {
+  desktop_->settle();
+  flush();
+  checkLayout(here);
+}
+
+void Driver::checkLayout(Here here) const {
+  const auto complain = [&](const char* what, const Text& text, Rect at) {
+    fail(
+        QString::asprintf("{%d, %d, %d, %d} ", at.left, at.top, at.width, at.height).toStdString() +
+            what + " [" + toUtf8(text) + "]",
+        here);
+  };
+  for (const Control* control : shownOn(desktop_->top())) {
+    const Peer& peer = control->peer();
+    bool written = false;
+    for (const Inscription& each : peer.inscriptions()) {
+      if (!each.fits) complain("is too small for", each.text, control->at());
+      written = written || !trimmed(each.text).empty();
+    }
+    // A frame may well be a little larger than the screen; what matters is what stands in it.
+    const bool container = control->kind() == Kind::Form || control->kind() == Kind::Frame;
+    if (container || !(written || isLive(*control))) continue;
+    const int slack = qRound(45 * peer.zoom());
+    const QRect box = peer.widget()->rect().adjusted(slack, slack, -slack, -slack);
+    for (const QWidget* outer = peer.widget(); outer && !box.isEmpty();
+         outer = outer->parentWidget()) {
+      if (!outer->rect().contains(box.translated(peer.widget()->mapTo(outer, QPoint())))) {
+        complain("is cut off, showing", control->text(), control->at());
+      }
+    }
+  }
+}
+
+std::vector<Sight> Driver::sights() const {
+  return sightsOn(desktop_->top());
+}
+
+std::vector<Sight> Driver::sights(Kind kind) const {
+  std::vector<Sight> found = sights();
+  std::erase_if(found, [&](const Sight& sight) { return sight.kind != kind; });
+  return found;
+}
+
+Sight Driver::find(TextView text, Here here) const {
+  std::optional<Sight> best;
+  int bestRank = 0;
+  for (const Sight& sight : sights()) {
+    if (!contains(sight.text, text)) continue;
+    const int rank = 1 + (sight.text == text ? 2 : 0) + (isLive(*sight.control) ? 1 : 0);
+    if (rank > bestRank) std::tie(best, bestRank) = std::pair(sight, rank);
+  }
+  if (!best) fail("[" + toUtf8(text) + "] is not", here);
+  return *best;
+}
+
+testing::AssertionResult Driver::sees(TextView text) const {
+  std::vector<Sight> all = sights();
+  if (seesMessage()) std::ranges::copy(sightsOn(desktop_->screen()), std::back_inserter(all));
+  if (std::ranges::any_of(all, [&](const Sight& sight) { return contains(sight.text, text); })) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "\"" << toUtf8(caption()) << "\" shows:" << describe(all);
+}
+
+Text Driver::caption() const {
+  return desktop_->top() ? desktop_->top()->text() : Text();
+}
+
+bool Driver::seesMessage() const {
+  return desktop_->top() && desktop_->top()->isDialog();
+}
+
+const Control* Driver::focused() const {
+  for (const Control* control : shownOn(desktop_->top())) {
+    if (control->peer().widget() == desktop_->window().focusWidget()) return control;
+  }
+  return nullptr;
+}
+
+bool Driver::hasWayOn() const {
+  const Form* top = desktop_->top();
+  return top && (top->hasCloseBox() || menuBarOf(top) || top->onKey || desktop_->idleTime() ||
+                 std::ranges::any_of(shownOn(top), [](auto* control) { return isLive(*control); }));
+}
+
+Point Driver::aim(TextView text, Here here) {
+  Sight sight = find(text, here);
+  QWidget* const widget = sight.control->peer().widget();
+  if (auto* list = qobject_cast<QListWidget*>(widget)) {
+    list->scrollToItem(list->findItems(toQt(sight.text), Qt::MatchCaseSensitive).front());
+    sight = find(text, here);
+  }
+  const QWidget* hit = desktop_->window().childAt(pixelOf(desktop_->window(), sight.at.centre()));
+  if (hit != widget && !widget->isAncestorOf(hit)) fail("[" + toUtf8(text) + "] is covered", here);
+  return sight.at.centre();
+}
+
+void Driver::mouse(Point onScreen, int clicks, Here here) {
+  if (ended()) fail("the program has ended", here);
+  Window& window = desktop_->window();
+  const QPoint pixel = pixelOf(window, onScreen);
+  QTest::mouseMove(window.windowHandle(), pixel);
+  if (clicks == 1) QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
+  if (clicks == 2) QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
+  settle(here);
+}
+
+void Driver::click(TextView text, Here here) {
+  click(aim(text, here), here);
+}
+
+void Driver::click(Point onScreen, Here here) {
+  mouse(onScreen, 1, here);
+}
+
+void Driver::click(const Control& control, Here here) {
+  const Point corner = cornerOf(control);
+  click(Point{corner.x + control.at().width / 2, corner.y + control.at().height / 2}, here);
+}
+
+void Driver::doubleClick(TextView text, Here here) {
+  doubleClick(aim(text, here), here);
+}
+
+void Driver::doubleClick(Point onScreen, Here here) {
+  mouse(onScreen, 2, here);
+}
+
+void Driver::moveMouse(Point onScreen, Here here) {
+  mouse(onScreen, 0, here);
+}
+
+void Driver::type(TextView text, Here here) {
+  for (const char16_t character : text) {
+    QWidget* const target = desktop_->window().focusWidget();
+    if (character == kEnter || character == kBackspace) {
+      press(character == kEnter ? Key::Enter : Key::Backspace, here);
+    } else if (target && contains(u"âêîôûäëïöü", {&character, 1})) {
+      QInputMethodEvent composed;
+      composed.setCommitString(QChar(character));
+      QCoreApplication::sendEvent(target, &composed);
+    } else {
+      QTest::sendKeyEvent(QTest::Click, desktop_->window().windowHandle(),
+                          static_cast<Qt::Key>(upper(character)), QChar(character),
+                          isDigit(character) ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    settle(here);
+  }
+}
+
+void Driver::paste(TextView text, Here here) {
+  QGuiApplication::clipboard()->setText(toQt(text));
+  QTest::keyClick(desktop_->window().windowHandle(), Qt::Key_V, Qt::ControlModifier);
+  settle(here);
+}
+
+void Driver::press(Key key, Here here) {
+  constexpr Qt::Key kCodes[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
+                                Qt::Key_Tab,    Qt::Key_Left,   Qt::Key_Up,        Qt::Key_Right,
+                                Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End};
+  QTest::keyClick(desktop_->window().windowHandle(), kCodes[static_cast<int>(key)]);
+  settle(here);
+}
+
+void Driver::chooseMenu(TextView menu, TextView entry, Here here) {
+  const QMenuBar* bar = menuBarOf(desktop_->top());
+  QAction* action = bar ? actionNamed(bar->actions(), menu) : nullptr;
+  if (action && action->menu()) {
+    Q_EMIT action->menu()->aboutToShow();
+    if (entry.empty()) return settle(here);
+    action = actionNamed(action->menu()->actions(), entry);
+  }
+  if (!action) fail("no menu [" + toUtf8(menu) + "] [" + toUtf8(entry) + "]", here);
+  action->trigger();
+  settle(here);
+}
+
+void Driver::clickCloseBox(Here here) {
+  if (!desktop_->window().closeBox().isVisible()) fail("no close box", here);
+  desktop_->window().closeBox().click();
+  settle(here);
+}
+
+void Driver::waits(Duration duration, Here here) {
+  const Duration end = machine.time + duration;
+  while (machine.time < end) {
+    machine.time = std::min(end, machine.time + desktop_->idleTime().value_or(duration));
+    settle(here);
+  }
+}
+
+void Driver::actAtRandom(Random& random, const std::vector<Text>& words) {
+  std::vector<const Control*> live = shownOn(desktop_->top());
+  std::erase_if(live, [](const Control* control) { return !isLive(*control); });
+  const auto pointIn = [&](Point corner, Rect box) {
+    return Point{corner.x + random.below(box.width), corner.y + random.below(box.height)};
+  };
+  const int dice = random.below(100);
+  const QMenuBar* bar = menuBarOf(desktop_->top());
+
+  if (dice < 50 && !live.empty()) {
+    const Control& control = *random.pick(live);
+    const bool twice = random.below(control.kind() == Kind::List ? 2 : 6) == 0;
+    mouse(pointIn(cornerOf(control), control.at()), twice ? 2 : 1, Here::current());
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  } else if (dice < 53) {
+    click(pointIn({0, 400}, {0, 0, machine.screen.width, machine.screen.height - 400}));
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  } else if (dice < 68) {
+    type(Text(
+        1, random.pick(TextView(u"abcdefghijklmnopqrstuvwxyzEAS0123456789éèêïç ,.+-x:()='\"/"))));
+  } else if (dice < 72 && !words.empty()) {
+    type(random.pick(words));
+  } else if (dice < 84) {
+    press(random.below(2) == 0 ? Key::Enter : static_cast<Key>(random.below(11)));
+  } else if (dice < 88 && bar) {
+    const QAction* menu = random.pick(bar->actions());
+    const QAction* entry = menu->menu() ? random.pick(menu->menu()->actions()) : menu;
+    if (menu->isEnabled() && entry->isEnabled())
+      chooseMenu(fromQt(menu->text()), fromQt(entry->text()));
+  } else if (dice == 88 && random.below(3) == 0 && desktop_->window().closeBox().isVisible()) {
+    clickCloseBox();
+  } else {
+    waits(Duration(random.below(random.below(10) == 0 ? 12000 : 1200)));
+  }
+}
+
+void Driver::screenshot(const std::string& name) {
+  const QString folder = qEnvironmentVariable("TASSEIN_SHOTS");
+  if (folder.isEmpty()) return;
+  Window& window = desktop_->window();
+  const QSize usual = window.size();
+  window.resize(1920, 1080);
+  flush();
+  QDir().mkpath(folder);
+  window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");
+  window.resize(usual);
+  flush();
+}
+
+}  // namespace platform

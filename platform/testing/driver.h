@@ -1,0 +1,111 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <source_location>
+#include <vector>
+
+#include "platform/base/random.h"
+#include "platform/testing/printing.h"
+#include "platform/ui/desktop.h"
+
+namespace platform {
+
+using namespace std::chrono_literals;
+
+class VirtualMachine : public Machine {
+ public:
+  Duration now() const override { return time; }
+  Size screenSize() const override { return screen; }
+  void beep() override { ++beeps; }
+  bool mayUsePrinter() const override { return false; }
+  bool isInstalled(TextView program) const override;
+  bool start(TextView program) override;
+
+  Duration time{};
+  Size screen = kDesignScreen;
+  int beeps = 0;
+  std::vector<Text> installed;
+  std::vector<Text> started;
+};
+
+/// A caption, a box's text, a list row or a printed line, as the user sees it.
+struct Sight {
+  Control::Kind kind;
+  Text text;
+  Rect at;  ///< On the screen.
+  Color fore;
+  std::optional<Color> back;
+  bool enabled;
+  const Control* control;
+};
+
+enum class Key { Enter, Escape, Backspace, Delete, Tab, Left, Up, Right, Down, Home, End };
+
+/// Plays the real widgets in process, on a virtual clock. It clicks where things are, so a covered
+/// control is missed, and after every step it checks that each text fits and each control is on the
+/// screen. An action that cannot be done ends the test.
+class Driver {
+ public:
+  using Here = std::source_location;
+
+  Driver();
+  virtual ~Driver();
+
+  /// Replaces the desktop by an empty one.
+  void restart();
+  Desktop& desktop() const { return *desktop_; }
+  /// Lets what is due run, and checks the layout.
+  void settle(Here here = Here::current());
+
+  /// A text names the first live thing that shows exactly it or, failing that, one that contains
+  /// it. A list is scrolled to the row.
+  void click(TextView text, Here here = Here::current());
+  void click(Point onScreen, Here here = Here::current());
+  void click(const Control& control, Here here = Here::current());
+  void doubleClick(TextView text, Here here = Here::current());
+  void doubleClick(Point onScreen, Here here = Here::current());
+  void moveMouse(Point onScreen, Here here = Here::current());
+  /// '\r' is Enter and '\b' Backspace. Circumflexes and diaereses come as a dead key's would.
+  void type(TextView text, Here here = Here::current());
+  void paste(TextView text, Here here = Here::current());
+  void press(Key key, Here here = Here::current());
+  /// The captions of a menu and, if it has some, of one of its entries, with their "&".
+  void chooseMenu(TextView menu, TextView entry = {}, Here here = Here::current());
+  void clickCloseBox(Here here = Here::current());
+  void waits(Duration duration, Here here = Here::current());
+  /// One random click, key, menu choice or wait. `words` are typed whole now and then.
+  void actAtRandom(Random& random, const std::vector<Text>& words);
+
+  /// Whether the text is part of anything in view, a message box and the form under it included.
+  testing::AssertionResult sees(TextView text) const;
+  /// What the top form shows, in the order of its controls.
+  std::vector<Sight> sights() const;
+  std::vector<Sight> sights(Control::Kind kind) const;
+  Sight find(TextView text, Here here = Here::current()) const;
+  /// The top form's caption, which is the title of a message box.
+  Text caption() const;
+  bool seesMessage() const;
+  const Control* focused() const;
+  bool ended() const { return desktop_->ended(); }
+  /// Whether there is something to press or type in, or something about to happen.
+  bool hasWayOn() const;
+  /// Saves <name>.png at 1920 x 1080 in the folder that TASSEIN_SHOTS names, if it is set.
+  void screenshot(const std::string& name);
+
+  VirtualMachine machine;
+
+ protected:
+  void stop();
+
+ private:
+  [[noreturn]] void fail(const std::string& what, Here here) const;
+  Point aim(TextView text, Here here);
+  void checkLayout(Here here) const;
+  void mouse(Point onScreen, int clicks, Here here);
+
+  std::unique_ptr<Desktop> desktop_;
+};
+
+}  // namespace platform

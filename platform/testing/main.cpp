@@ -1,0 +1,25 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include "platform/qt/window.h"
+
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig\n";
+}
+extern "C" const char* __lsan_default_options() {
+  return "print_suppressions=0";
+}
+
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("LC_ALL", "C.UTF-8");
+  // Without a display, Qt warns of each window call that it has no use for.
+  qputenv("QT_LOGGING_RULES", "default.warning=false");
+  const QApplication application(argc, argv);
+  platform::installStyle();
+  // QTest puts 500 ms between two clicks that are not a double one.
+  QApplication::setDoubleClickInterval(400);
+  return RUN_ALL_TESTS();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/ui/form.h"
+
+namespace platform {
+
+class Window;
+
+/// The stack of forms in the one window, and the scheduler of their handlers.
+class Desktop {
+ public:
+  explicit Desktop(Machine& machine);
+  ~Desktop();
+
+  Machine& machine() const { return machine_; }
+  Window& window() const { return *window_; }
+
+  void push(std::unique_ptr<Form> form);
+  /// The program ends when no form and no handler is left.
+  void unloadAll();
+  bool ended() const { return stack_.empty() && leaving_.empty(); }
+  Form* top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
+  /// The top form that is not a dialog.
+  Form* screen() const;
+
+  /// Runs the handler of a user's action at once, unless its form is covered.
+  void dispatch(Form& form, Task task);
+  /// Closes the screen if it has a close box. Otherwise ends the program, as logging out expects.
+  void requestClose();
+  /// Runs every handler that is due, then brings the window up to date.
+  void settle();
+  /// How long until a handler is due; nothing if none is waiting on the clock.
+  std::optional<Duration> idleTime() const;
+
+ private:
+  friend class Form;
+  friend class Job;
+
+  struct Next {
+    Form* form;
+    Form::Handler* handler;
+    Duration delay;
+  };
+
+  void unload(Form& form);
+  void drop(Form& form, int handlerId);
+  void suspendRunning(std::coroutine_handle<> next, std::function<Duration()> due);
+  void run(Form& form, Form::Handler& handler);
+  std::optional<Next> next() const;
+  void updateClocks();
+
+  Machine& machine_;
+  std::unique_ptr<Window> window_;
+  std::vector<std::unique_ptr<Form>> stack_;
+  /// Unloaded, and kept until the handler that unloaded them ends.
+  std::vector<std::unique_ptr<Form>> leaving_;
+  Form::Handler* running_ = nullptr;
+};
+
+/// Opens the window and runs until the last form is gone. `begin` pushes the first one, and returns
+/// whatever must outlive the forms.
+int runDesktop(
+    int argc, char** argv,
+    const std::function<std::shared_ptr<void>(Desktop&, const Folder&, std::uint64_t seed)>& begin);
+
+}  // namespace platform
