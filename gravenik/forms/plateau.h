@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+
+#include "gravenik/forms/feuille.h"
+#include "gravenik/rules/labyrinthe.h"
+
+namespace gravenik {
+
+/// The grid of number cells on the game screen, and the barriers between them.
+class Plateau {
+ public:
+  Plateau(Feuille& feuille, const Niveau& niveau);
+
+  void Montre(const auto& étage) {
+    for (Case c = 0; c < étage.grille().NbCases(); ++c) {
+      MontreCase(c, étage.grille()[c], étage.AspectDe(c));
+    }
+  }
+  void MontreMurs(const std::set<Mur>& murs);
+  /// Flashes a cell, and leaves it red.
+  Task Clignote(Case c);
+
+  Event<Case> onClick;
+
+ private:
+  void MontreCase(Case c, int nombre, Aspect aspect);
+
+  Feuille& feuille_;
+  std::deque<Label> lblNbres;
+  std::map<Mur, Line> lineBarr;
+};
+
+}  // namespace gravenik

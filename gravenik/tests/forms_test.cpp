@@ -1,0 +1,233 @@
+#include "itineraire.h"
+#include "shell/testing/eleve.h"
+
+namespace gravenik {
+namespace {
+
+constexpr TextView kWelcome = u"Gravenik - 1 - Accueil", kGame = u"Gravenik - travail";
+
+/// Plays from what the screen shows, as a pupil does.
+class Grimpeuse : public Eleve {
+ public:
+  explicit Grimpeuse(int level) : niveau(NiveauNuméro(level)) {
+    setProgress(Str(level));
+    startWork();
+    click(level == 1 ? u"Niveau  1" : u"Niveau  " + Str(level));
+    const Text rule = find(u"en comptant de ").text;
+    pas = Int(Val(rule.substr(rule.rfind(u" en ") + 4, 3)));
+  }
+
+  std::vector<Sight> cells() const {
+    std::vector<Sight> labels = sights(Control::Kind::Label);
+    labels.resize(grille.NbCases());
+    return labels;
+  }
+  static int numberOf(const Sight& cell) { return Int(Val(cell.text)); }
+  int startNumber() const { return numberOf(cells()[centre]); }
+  void clickCell(Case c) { click(cells()[c].at.centre()); }
+  void answer(int number) { type(Chiffres(number) + u"\r"); }
+  void shoot(const std::string& name) {
+    screenshot("gravenik-" + std::to_string(niveau.numéro) + "-" + name);
+  }
+
+  int redDifference() const {
+    std::vector<int> red;
+    for (const Sight& cell : cells()) {
+      if (cell.back == kRed) red.push_back(numberOf(cell));
+    }
+    EXPECT_EQ(red.size(), 2U);
+    return std::abs(red.front() - red.back());
+  }
+
+  void acknowledge(TextView text) {
+    EXPECT_TRUE(seesMessage());
+    EXPECT_TRUE(sees(text));
+    press(Key::Enter);
+  }
+
+  /// Stops as the last cell begins to flash.
+  void followThePath() {
+    const std::vector<Sight> board = cells();
+    Case here = centre;
+    for (int step = 1; step <= niveau.NbMarches; ++step) {
+      for (const Direction direction : kDirections) {
+        const auto next = grille.Voisine(here, direction);
+        if (!next || numberOf(board[*next]) != numberOf(board[here]) + pas) continue;
+        click(board[*next].at.centre());
+        if (!seesMessage()) {
+          here = *next;
+          break;
+        }
+        acknowledge(u"Ton calcul est juste, mais ce n'est pas le bon chemin.");
+      }
+      if (step == 4) shoot("etage-1-en-route");
+    }
+  }
+
+  void climbToFloor2() {
+    followThePath();
+    goUp();
+  }
+  void climbToFloor3() {
+    const int start = startNumber();
+    for (int step = 1; step <= niveau.NbMarches; ++step) answer(start + step * pas);
+    goUp();
+  }
+  void climbToFloor4() {
+    for (int step = 1; step <= niveau.NbMarches; ++step) answer(redDifference());
+    goUp();
+  }
+  void goUp() {
+    waits(1s);
+    acknowledge(u"Tu vas pouvoir grimper plus haut.");
+  }
+
+  const Niveau& niveau;
+  const Grille grille{niveau};
+  const Case centre = grille.NbCases() / 2;
+  int pas = 0;
+};
+
+TEST(Choix, OnlyTheLevelsReachedAreOpen) {
+  Eleve eleve;
+  eleve.startWork();
+  EXPECT_EQ(eleve.progress(), u"1");
+  EXPECT_TRUE(eleve.sees(u"Tu vas jouer au niveau 1. Il y en a 10."));
+  EXPECT_FALSE(eleve.find(u"Niveau   2").enabled);
+  eleve.click(u"RETOUR");
+
+  eleve.setProgress(u" 4");
+  eleve.pressWorkButton();
+  eleve.screenshot("gravenik-choix");
+  EXPECT_TRUE(eleve.sees(u"Tu as atteint le niveau  4."));
+  EXPECT_TRUE(eleve.find(u"Niveau   4").enabled);
+  EXPECT_FALSE(eleve.find(u"Niveau   5").enabled);
+  eleve.click(u"Niveau   2");
+  EXPECT_TRUE(eleve.sees(u"\nNiveau  2"));
+}
+
+TEST(Infos, ListTheStepsOfEachLevel) {
+  Eleve eleve;
+  eleve.start();
+  eleve.chooseMenu(u"&Informations");
+  EXPECT_TRUE(eleve.sees(u"Niveau 7 : + ou - 15, 16, 17, 18, 19"));
+  EXPECT_TRUE(eleve.sees(u"Niveau 10 : + ou - 24 à 29, 34 à 39, 44 à 49"));
+}
+
+struct Escape {
+  int level;
+  TextView verdict;
+  TextView saved;
+};
+
+void ExpectEscape(Escape expected) {
+  Grimpeuse eleve(expected.level);
+  eleve.shoot("etage-1");
+  eleve.climbToFloor2();
+  eleve.shoot("etage-2");
+  eleve.climbToFloor3();
+  eleve.shoot("etage-3");
+  eleve.climbToFloor4();
+  for (int moves = 0; const Case next : ShortestRoute(eleve.niveau)) {
+    eleve.clickCell(next);
+    if (++moves == 5) eleve.shoot("etage-4");
+    eleve.answer(eleve.redDifference());
+  }
+  eleve.clickCloseBox();
+  eleve.waits(1s);
+  eleve.shoot("sortie");
+  eleve.acknowledge(u"Ouf! Tu es sorti(e) de l'gravenike. ");
+
+  eleve.shoot("resultats");
+  EXPECT_TRUE(eleve.sees(expected.verdict));
+  EXPECT_EQ(eleve.progress(), expected.saved);
+  eleve.click(u"Continuer GRAVENIK");
+  EXPECT_EQ(eleve.caption(), kWelcome);
+}
+
+TEST(Travail, AnEscapeOpensTheNextLevel) {
+  ExpectEscape({1, u"C'est-à-dire au niveau  2.", u" 2"});
+}
+
+TEST(Travail, TheLastLevelEndsWithCongratulations) {
+  ExpectEscape({10, u"Félicitations !", u" 10"});
+}
+
+TEST(Travail, TheThirdErrorBlowsUpTheGameAndSavesNothing) {
+  Grimpeuse eleve(2);
+  eleve.clickCell(eleve.centre);
+  eleve.acknowledge(u"Pourquoi joues-tu la case de départ ?");
+  for (const TextView warning : {u"il y a une bombe sous l'escalier.", u"la bombe est amorcée."}) {
+    eleve.clickCell(0);
+    eleve.acknowledge(u"Tu es sorti(e) du bon chemin.");
+    EXPECT_TRUE(eleve.sees(warning));
+  }
+  eleve.shoot("bombe");
+  eleve.clickCell(0);
+  eleve.acknowledge(u"Tu es sorti(e) du bon chemin.");
+
+  eleve.clickCell(0);
+  eleve.click(u"ABANDON");
+  eleve.waits(2300ms);
+  eleve.shoot("explosion");
+  EXPECT_EQ(eleve.caption(), kGame);
+  eleve.waits(1s);
+  eleve.acknowledge(u"Malheur ! Tu as fait exploser la bombe.");
+  EXPECT_EQ(eleve.caption(), kWelcome);
+  EXPECT_EQ(eleve.progress(), u" 2");
+}
+
+TEST(Travail, EachFloorCountsItsOwnErrorsAndKeepsItsOwnInstructions) {
+  Grimpeuse eleve(1);
+  const auto errTwice = [&] {
+    eleve.type(u"\r1x");
+    for (int error = 0; error < 2; ++error) {
+      eleve.press(Key::Enter);
+      eleve.acknowledge(u"Tu as fait une erreur de calcul.");
+    }
+    EXPECT_TRUE(eleve.sees(u"sous l'escalier.\nAttention, la bombe est amorcée."));
+    EXPECT_EQ(eleve.focused()->text(), u"1");
+    eleve.type(u"\b");
+  };
+  eleve.followThePath();
+  eleve.clickCell(0);
+  EXPECT_FALSE(eleve.seesMessage());
+  eleve.goUp();
+
+  errTwice();
+  EXPECT_TRUE(eleve.sees(u"Tu dois compter de "));
+  eleve.climbToFloor3();
+
+  eleve.clickCell(0);
+  errTwice();
+  eleve.shoot("etage-3-bombe");
+  EXPECT_TRUE(eleve.sees(u"Deux nombres rouges apparaissent."));
+}
+
+TEST(Travail, APupilWalledInCanOnlyGiveUp) {
+  Grimpeuse eleve(1);
+  eleve.climbToFloor2();
+  eleve.climbToFloor3();
+  eleve.click(u"ABANDON");
+  eleve.click(u"Non");
+  eleve.climbToFloor4();
+
+  for (const Case neighbour : {27, 37, 45}) {
+    eleve.clickCell(neighbour);
+    eleve.answer(99);
+    eleve.acknowledge(u"Tu as fait une erreur de calcul.");
+  }
+  eleve.shoot("bloque");
+  eleve.acknowledge(u"Tu es complètement bloqué(e). Tu dois abandonner.");
+  eleve.clickCell(27);
+  eleve.acknowledge(u"Impossible d'aller vers le nord.");
+
+  eleve.click(u"ABANDON");
+  eleve.click(u"Oui");
+  eleve.shoot("abandon");
+  EXPECT_TRUE(eleve.sees(u"Dommage que tu aies abandonné."));
+  EXPECT_EQ(eleve.progress(), u" 1");
+}
+
+}  // namespace
+}  // namespace gravenik
