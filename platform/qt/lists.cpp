@@ -8,17 +8,19 @@
 namespace platform {
 namespace {
 
-constexpr int kIndent = 45;
+constexpr int kIndent = 45, kBorders = 60;
 
 class ListPeer : public PeerOf<QListWidget> {
  public:
   ListPeer(Container& parent, const Look& look, ListOptions options)
       : PeerOf(parent, look), options_(options) {
     widget()->setItemDelegate(new RowPainter(*this));
-    widget()->setUniformItemSizes(true);
+    widget()->setUniformItemSizes(options.columns == 1);
     widget()->setResizeMode(QListView::Adjust);
     widget()->setWrapping(options.columns > 1);
-    if (options.columns == 1) widget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    widget()->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(widget()->model(), &QAbstractItemModel::rowsInserted, this,
+            [this] { offerScrolling(); });
     widget()->viewport()->installEventFilter(this);
   }
 
@@ -53,11 +55,14 @@ class ListPeer : public PeerOf<QListWidget> {
   struct RowPainter : QStyledItemDelegate {
     explicit RowPainter(ListPeer& list) : QStyledItemDelegate(&list), list(list) {}
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override {
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
       const int columns = list.options_.columns;
-      const int width =
-          columns > 1 ? (list.widget()->maximumViewportSize().width() - 2) / columns : 1;
-      return {width, static_cast<int>(list.rowHeight() * list.zoom())};
+      const double height = list.rowHeight() * list.zoom();
+      if (columns == 1) return {1, static_cast<int>(height)};
+      // Rounding errors must not add up, or the columns would break elsewhere at another zoom.
+      const int rank = index.row() % list.rowsPerColumn();
+      return {(list.widget()->maximumViewportSize().width() - 2) / columns,
+              static_cast<int>((rank + 1) * height) - static_cast<int>(rank * height)};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -79,6 +84,16 @@ class ListPeer : public PeerOf<QListWidget> {
 
   ListBox& list() const { return static_cast<ListBox&>(*owner()); }
 
+  int rowsPerColumn() const { return std::max((look.at.height - kBorders) / rowHeight(), 1); }
+
+  // A scroll bar that is merely allowed already takes its room from the columns.
+  void offerScrolling() {
+    const bool overflows =
+        options_.columns > 1 && widget()->count() > options_.columns * rowsPerColumn();
+    widget()->setHorizontalScrollBarPolicy(overflows ? Qt::ScrollBarAsNeeded
+                                                     : Qt::ScrollBarAlwaysOff);
+  }
+
   Paragraph paragraph(const QString& text, int pixels) const {
     const Size box{qRound(pixels / zoom()) - kIndent, rowHeight()};
     return {fromQt(text), look.font, box, Paragraph::Wrap::None};
@@ -89,6 +104,7 @@ class ListPeer : public PeerOf<QListWidget> {
   void restyle() override {
     applyPalette();
     widget()->setFrameShape(look.border.value_or(true) ? QFrame::StyledPanel : QFrame::NoFrame);
+    offerScrolling();
     widget()->doItemsLayout();
   }
 
@@ -206,7 +222,7 @@ void ListBox::select(std::optional<int> index) {
 }
 
 int ListBox::heightFor(int rows) const {
-  return rows * peerOf<ListPeer>(*this).rowHeight() + 60;
+  return rows * peerOf<ListPeer>(*this).rowHeight() + kBorders;
 }
 
 ComboBox::ComboBox(Container& parent, const Look& look, Entry entry)
