@@ -70,6 +70,13 @@ void Champs::Saute(int nombre) {
   for (int i = 0; i < nombre; ++i) Texte();
 }
 
+void Champs::Cherche(TextView clé) {
+  while (!Fini()) {
+    if (Texte() == clé) return;
+  }
+  Refuse(u"Il ne contient pas « " + slice(clé, 0, 40) + u" ».");
+}
+
 void Champs::Refuse(TextView raison) const {
   throw FileError(FileError::Kind::Damaged, nom_, raison);
 }

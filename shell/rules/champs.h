@@ -28,6 +28,8 @@ class Champs {
   /// A value out of these bounds is a FileError.
   int Entier(int minimum = -32768, int maximum = 32767);
   void Saute(int nombre = 1);
+  /// Reads on to just after the field that is exactly this key.
+  void Cherche(TextView clé);
 
   /// Throws the FileError of a damaged file; `raison` is a French sentence.
   [[noreturn]] void Refuse(TextView raison) const;
