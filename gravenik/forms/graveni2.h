@@ -20,7 +20,7 @@ class graveni2 : public Feuille {
                     {.at = {4320, 0, 5280, 3495},
                      .font = sansBold(8.25),
                      .back = kCyan,
-                     .align = Align::Centre,
+                     .align = Align::Middle,
                      .border = true}};
   std::deque<Button> cmdChoixNiv;
   Button cmdRetour{*this, {.at = {7440, 6120, 2055, 735}, .text = u"RETOUR", .font = sansBold(12)}};

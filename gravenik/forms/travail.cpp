@@ -230,10 +230,12 @@ Task Travail::PunitErreur(Avis avis) {
 }
 
 Task Travail::Abandonne() {
-  if (!animationEnCours) {
-    état.gAbandon = co_await confirm(u"Es-tu sûr(e) de vouloir abandonner ?", u"CONFIRMATION");
-  }
-  état.gAbandon ? PasseA<Résultats>() : RendLeClavier();
+  RendLeClavier();
+  if (animationEnCours) co_return;
+  const bool oui = co_await confirm(u"Es-tu sûr(e) de vouloir abandonner ?", u"CONFIRMATION");
+  if (!oui) co_return;
+  état.gAbandon = true;
+  PasseA<Résultats>();
 }
 
 Task Travail::Anime(Task animation) {
