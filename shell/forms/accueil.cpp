@@ -14,7 +14,10 @@ AccueilCommun::AccueilCommun(Programme& programme)
   const Rect cadre = shpRectangle.at();
   const Font police = timesBold(72);
   const int haut = description.sousTitre.empty() ? 930 : 630;
-  int gauche = cadre.centre().x - textWidth(description.code, police) / 2;
+  // Set one by one, the letters are not kerned: they take more room than the word would.
+  int largeur = 0;
+  for (const char16_t lettre : description.code) largeur += textWidth(Text(1, lettre), police);
+  int gauche = cadre.centre().x - largeur / 2;
   for (const char16_t lettre : description.code) {
     const Text texte(1, lettre);
     const Rect place{gauche, haut, textWidth(texte, police), lineHeight(police)};
