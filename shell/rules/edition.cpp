@@ -34,20 +34,24 @@ Text Simplifié(TextView saisie) {
   return join(mots, u" ");
 }
 
-Refus RefusDuTexte(TextView sujet, TextView texte, int longueurMax, Présence présence) {
+Refus RefusDeLaLigne(TextView sujet, TextView texte, int longueurMax, Présence présence) {
   const Text début(sujet);
   if (texte.empty() && présence == Présence::Exigée) return début + u" manque.";
   if (length(texte) > longueurMax) {
     return début + u" compte " + Chiffres(length(texte)) + u" caractères : il en faut " +
            Chiffres(longueurMax) + u" au plus.";
   }
-  if (contains(texte, u"\"")) {
-    return début + u" contient un guillemet droit (\") : utilisez « et », ou l'apostrophe.";
-  }
   if (const auto intrus = std::ranges::find_if_not(texte, SeRelit); intrus != texte.end()) {
     return début + u" contient un caractère que le logiciel ne sait pas enregistrer : " + *intrus;
   }
   return {};
+}
+
+Refus RefusDuTexte(TextView sujet, TextView texte, int longueurMax, Présence présence) {
+  if (contains(texte, u"\"")) {
+    return Text(sujet) + u" contient un guillemet droit (\") : utilisez « et », ou l'apostrophe.";
+  }
+  return RefusDeLaLigne(sujet, texte, longueurMax, présence);
 }
 
 Refus RefusDuNomCourt(TextView nom) {

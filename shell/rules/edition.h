@@ -23,8 +23,11 @@ enum class Présence { Exigée, Facultative };
 /// quotes, dashes and ellipses in the plain forms that a data file keeps.
 Text Simplifié(TextView saisie);
 
-/// Whether a text would be read back from a data file as it stands, as a field or as a whole line.
-/// `sujet` opens the reason: "Le titre", "La réponse 2".
+/// Whether a text would be read back as it stands from a whole line of a data file. `sujet` opens
+/// the reason: "Le titre", "La réponse 2".
+Refus RefusDeLaLigne(TextView sujet, TextView texte, int longueurMax,
+                     Présence présence = Présence::Exigée);
+/// The same for a field, which cannot hold a double quote either.
 Refus RefusDuTexte(TextView sujet, TextView texte, int longueurMax,
                    Présence présence = Présence::Exigée);
 

@@ -19,6 +19,7 @@ TEST(Edition, ATextIsRefusedUnlessItWouldBeReadBackTheSame) {
   EXPECT_EQ(Simplifié(collé), Text(u"L'OEil - « cœur », à 5 €..."));
   EXPECT_FALSE(RefusDuTexte(u"Le titre", Simplifié(collé), 27));
   EXPECT_FALSE(RefusDuTexte(u"Le titre", u"", 4, Présence::Facultative));
+  EXPECT_FALSE(RefusDeLaLigne(u"Le titre", u"\"a\"", 4));
   for (const TextView texte : {u"", u"douze", u"\"a\"", u"a\nb", u"a→b", u"a‰", u"aŠ", u"a…"}) {
     EXPECT_TRUE(RefusDuTexte(u"Le titre", texte, 4)) << toUtf8(texte);
   }

@@ -46,8 +46,8 @@ Refus Brouillon::RefusDesRéponses() const {
   for (const auto& [mot, aide] : rangées) {
     const Text réponse = u"La réponse" + Str(++numéro);
     if (mot.empty() && aide.empty()) continue;
-    if (Refus refus = RefusDuTexte(réponse, mot, kLongueurMaxMot)) return refus;
-    if (Refus refus = RefusDuTexte(u"L'aide" + Str(numéro), aide, kColonnes, Facultative)) {
+    if (Refus refus = RefusDeLaLigne(réponse, mot, kLongueurMaxMot)) return refus;
+    if (Refus refus = RefusDeLaLigne(u"L'aide" + Str(numéro), aide, kColonnes, Facultative)) {
       return refus;
     }
     const Text libellé = mot == kRien ? Libellé({}) : mot;
@@ -59,7 +59,7 @@ Refus Brouillon::RefusDesRéponses() const {
 }
 
 Refus Brouillon::RefusDe(const Phrase& phrase, const Text& sujet) const {
-  if (Refus refus = RefusDuTexte(sujet, phrase.TextePhrase, 3 * kColonnes)) return refus;
+  if (Refus refus = RefusDeLaLigne(sujet, phrase.TextePhrase, 3 * kColonnes)) return refus;
   if (!AUnSeulTrou(phrase)) {
     return sujet + u" doit contenir une fois, et une seule, trois points (...) à la place du mot.";
   }
