@@ -83,13 +83,18 @@ Task Editeur::close() {
 // The file
 
 void Editeur::Commence(const Fiche& fiche) {
-  fichier_ = fiche.fichier;
+  Retient(fiche.fichier);
   txtTitre.setText(fiche.titre);
-  txtNom.setText(fichier_.substr(0, fichier_.rfind(u'.')));
-  txtNom.setEnabled(EstNouveau());
   modifié_ = false;
   rang_ = 0;
   Tourne(Page::Réglages);
+}
+
+void Editeur::Retient(const Text& fichier) {
+  fichier_ = fichier;
+  txtNom.setText(fichier.substr(0, fichier.rfind(u'.')));
+  txtNom.setEnabled(EstNouveau());
+  txtNom.setBack(EstNouveau() ? kWhite : kLightGrey);
 }
 
 Task Editeur::Nouveau() {
@@ -136,8 +141,7 @@ Task Editeur::Sauve() {
   const auto écrit = [this, fiche] {
     const std::vector<Text> catalogue = CatalogueAvec(fiche);
     EcritLignes(suite.dossier, fiche.fichier, LignesDuFichier());
-    fichier_ = fiche.fichier;
-    txtNom.setEnabled(false);
+    Retient(fiche.fichier);
     EcritLignes(suite.dossier, description_.catalogue, catalogue);
   };
   const bool enregistré = co_await Insiste(*this, écrit);

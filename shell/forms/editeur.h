@@ -84,6 +84,7 @@ class Editeur : public FeuilleCommune {
   Task close() override;
 
   void Commence(const Fiche& fiche);
+  void Retient(const Text& fichier);
   Task Nouveau();
   Task OuvreUnAutre();
   Task Sauve();
