@@ -1,0 +1,176 @@
+#include "davo/rules/globales.h"
+#include "ruban.h"
+
+namespace davo {
+namespace {
+
+class Travail : public testing::Test {
+ protected:
+  Travail() { eleve.write(u"ENONCE0.DVQ", kRuban); }
+
+  void Commence() {
+    eleve.pressWorkButton();
+    eleve.click(u"OK");
+  }
+  void TrouveLesDonnées() {
+    Choisit(eleve, {u"La longueur du ruban", u"Le nombre de morceaux"}, u"Données OK");
+  }
+  void VaAuxCalculs() {
+    TrouveLesDonnées();
+    Choisit(eleve, {u"Le ruban en cm", u"Un morceau en cm"}, u"Etapes OK");
+    eleve.click(u"Etapes OK");
+  }
+  void Résout(int erreurs) {
+    Commence();
+    VaAuxCalculs();
+    eleve.type(repeated(u'\r', 2 * erreurs) + u"150\r150:3\r\r");
+  }
+  void Répond(TextView texte) {
+    EXPECT_TRUE(eleve.sees(texte));
+    eleve.click(u"OK");
+  }
+  Reglages& réglages() { return eleve.state<Globales>().réglages; }
+
+  Eleve eleve;
+};
+
+TEST_F(Travail, AProblemWithTwoSolutionsAndAConversionIsPlayedToItsGrade) {
+  eleve.startWork();
+  Répond(u"Tu vas travailler sur le problème ADDI1. Bon courage!");
+  eleve.doubleClick(u"La longueur du ruban");
+  EXPECT_TRUE(eleve.sees(u" OUI"));
+  eleve.click(u"Données OK");
+  Répond(u"Il manque une donnée.");
+  eleve.click(u"Le nombre de morceaux");
+  eleve.press(Key::Enter);
+  eleve.click(u"Données OK");
+  Répond(u"D'accord. Tu as trouvé en  3 coups.Mais tu aurais dû trouver en  2 coups.");
+
+  EXPECT_TRUE(eleve.sees(u"On coupe 1,5 m de ruban en 3 morceaux."));
+  eleve.doubleClick(u"Un morceau en m");
+  eleve.doubleClick(u"Chaque fil");
+  EXPECT_EQ(eleve.find(u"ton problème serait trop long.").back, kRed);
+  eleve.doubleClick(u"Un morceau en cm");
+  EXPECT_TRUE(eleve.sees(u" Etape No  2"));
+  eleve.click(u"Etapes OK");
+  Répond(u"en  2 coups.                 P A R F A I T ");
+  eleve.doubleClick(u"Etape  1  > Un morceau en m");
+  EXPECT_TRUE(eleve.sees(u"Revoici les étapes"));
+  eleve.click(u"Etapes OK");
+
+  eleve.click(u"Aide pour l'opération");
+  EXPECT_TRUE(eleve.sees(u"Tu dois faire une division."));
+  eleve.type(u"1,5 X: 3\r");
+  EXPECT_TRUE(eleve.sees(u"Un morceau en m = 0.5  m"));
+  eleve.click(u"Voir le tableau");
+  EXPECT_TRUE(eleve.sees(u"dam²"));
+  eleve.screenshot("davo-tableau");
+  eleve.type(u"5\r");
+  EXPECT_FALSE(eleve.sees(u"dam²"));
+  Répond(u"Erreur de conversion. Utilise  le tableau des unités.");
+  eleve.type(u"0\r");
+  EXPECT_EQ(eleve.caption(), Text(u"CALCULS TERMINES . Réponse :  50 cm"));
+  Répond(u"Tu as trouvé en  3 coups. Mais tu aurais pu trouver en  2.");
+
+  EXPECT_TRUE(eleve.sees(u"Nombre de coups joués       :  8"));
+  EXPECT_TRUE(eleve.sees(u"Mais tu pourras faire l'exercice suivant."));
+  EXPECT_TRUE(eleve.sees(u"MODE AUTOMATIQUE : ADDI2"));
+  eleve.screenshot("davo-resultats");
+  // This problem gives one name for both outcomes: the grade alone decides.
+  EXPECT_EQ(eleve.progress(), Text(u"BAAAAAAAAAAA"));
+  eleve.click(u"Continuer DAVO");
+  EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
+}
+
+TEST_F(Travail, HelpsAreFreeAndAFigureLocksTheStage) {
+  eleve.start();
+  Commence();
+  eleve.click(u"Aide pour les mots");
+  EXPECT_TRUE(eleve.sees(u"   ruban : bande de tissu."));
+  eleve.click(u"Aide pour le problème");
+  eleve.screenshot("davo-toutes-les-formes");
+  EXPECT_TRUE(eleve.sees(u"========"));
+  EXPECT_FALSE(eleve.sees(u"La couleur"));
+  EXPECT_FALSE(eleve.find(u"Abandon").enabled);
+  eleve.click(u"Retour");
+  TrouveLesDonnées();
+
+  eleve.click(u"Aide pour le problème");
+  EXPECT_TRUE(eleve.sees(u"Un conseil"));
+  eleve.click(u"Retour");
+  EXPECT_FALSE(eleve.find(u"Explications des mots").enabled);
+  Choisit(eleve, {u"Le ruban en cm", u"Un morceau en cm"}, u"Etapes OK");
+  eleve.click(u"Etapes OK");
+  eleve.type(u"150\r150/3\r\r");
+  EXPECT_TRUE(eleve.sees(u"Tu as fait un sans faute."));
+}
+
+TEST_F(Travail, NeitherAFailureNorAnAbandonMovesThePupilOn) {
+  eleve.start();
+  Résout(3);
+  EXPECT_TRUE(eleve.sees(u"Je suis sûr que tu vas trouver juste"));
+  eleve.click(u"Continuer DAVO");
+  Commence();
+  VaAuxCalculs();
+  eleve.click(u"Abandon");
+  eleve.click(u"Non");
+  eleve.click(u"Abandon");
+  eleve.click(u"Oui");
+  EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
+  EXPECT_EQ(eleve.progress(), Text(u"AAAAAAAAAAAA"));
+}
+
+TEST_F(Travail, AFinishedModuleWaitsForTheTeachersReset) {
+  eleve.folder.write(u"ENONCE3.DVQ", replaced(EnLignes(kRuban), u"ADDI1", u"SOUS8"));
+  eleve.setProgress(u"CAHAAAAAAABA");
+  eleve.start();
+  réglages().gModeTravail = ModeTravail::ParModule;
+  réglages().gModuleChoisi = 2;
+  réglages().gTitresModules[1] = u"Soustractions avec des retenues";
+  Résout(2);
+  EXPECT_TRUE(eleve.sees(u"Tu as terminé ce module."));
+  EXPECT_TRUE(eleve.sees(u"- Soustractions avec d: Module terminé"));
+  EXPECT_FALSE(eleve.sees(u"suivant"));
+  EXPECT_EQ(eleve.progress(), Text(u"CAIAAAAAAABA"));
+  eleve.click(u"Continuer DAVO");
+  eleve.pressWorkButton();
+  Répond(u"Tu as terminé le module");
+
+  réglages().RemetModulesAZéro();
+  eleve.pressWorkButton();
+  EXPECT_TRUE(eleve.sees(u"SOUS1"));
+  eleve.click(u"Annuler");
+  EXPECT_EQ(eleve.progress(), Text(u"CAAAAAAAAAAB"));
+}
+
+TEST_F(Travail, TheLastProblemEndsTheAutomaticMode) {
+  eleve.folder.write(u"ENONCE19.DVQ", replaced(EnLignes(kRuban), u"ADDI1", u"POUR8"));
+  eleve.setProgress(Chr(144) + repeated(u'A', 11));
+  eleve.start();
+  Résout(0);
+  EXPECT_TRUE(eleve.sees(u"Tu as terminé tous les problèmes."));
+  EXPECT_TRUE(eleve.sees(u"MODE AUTOMATIQUE : Tout est terminé"));
+  eleve.startWork();
+  Répond(u"Tu as terminé tous les problèmes de DAVO.");
+  EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
+}
+
+TEST_F(Travail, AMissingFileIsNamedAndLeavesAUsableScreen) {
+  eleve.folder.remove(u"tabconv.dvq");
+  eleve.start();
+  Commence();
+  VaAuxCalculs();
+  eleve.click(u"Voir le tableau");
+  Répond(u"tabconv.dvq");
+  eleve.type(u"150\r");
+  EXPECT_TRUE(eleve.sees(u"Le ruban en cm =  150  cm"));
+
+  eleve.folder.remove(u"ENONCE0.DVQ");
+  eleve.start();
+  Commence();
+  Répond(u"ENONCE0.DVQ");
+  EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
+}
+
+}  // namespace
+}  // namespace davo
