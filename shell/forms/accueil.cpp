@@ -63,17 +63,21 @@ Task AccueilCommun::load() {
   mnuQuitter.moveToEnd();
   DessineEnseigne();
   for (;;) {
-    échec_.reset();
-    try {
-      LitFichiers();
-    } catch (const FileError& erreur) {
-      échec_ = erreur;
-    }
+    Charge();
     if (!échec_ || échec_->kind() != FileError::Kind::DriveNotReady) co_return;
     // The question comes back until there is a diskette: leave a way out.
     setCloseBox(true);
     co_await DemandeDisquette(*this, Buttons::Ok);
     setCloseBox(false);
+  }
+}
+
+void AccueilCommun::Charge() {
+  échec_.reset();
+  try {
+    LitFichiers();
+  } catch (const FileError& erreur) {
+    échec_ = erreur;
   }
 }
 
@@ -88,6 +92,8 @@ void AccueilCommun::LitFichiers() {
 }
 
 Async<bool> AccueilCommun::VérifieChargement() {
+  // The teacher may have mended the file since, by resetting the records for instance.
+  if (échec_) Charge();
   if (échec_) co_await report(*échec_);
   co_return !échec_;
 }

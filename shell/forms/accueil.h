@@ -26,7 +26,7 @@ class AccueilCommun : public FeuilleCommune {
   void SaisieCodeMaitre();
   /// Shows the work button, or one of the frames that take its place, and hides the others.
   void Montre(Control& panneau);
-  /// Whether the load went to its end. If not, says which file stopped it.
+  /// Whether the load went to its end, at a second try if need be. If not, names the file at fault.
   Async<bool> VérifieChargement();
 
   /// Where the work button stands. The band under it is free for a program's own controls.
@@ -72,6 +72,7 @@ class AccueilCommun : public FeuilleCommune {
 
  private:
   Task load() final;
+  void Charge();
   void LitFichiers();
   void DessineEnseigne();
   Task AnimeIcone();
