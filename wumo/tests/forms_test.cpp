@@ -1,0 +1,195 @@
+#include "calcul.h"
+#include "shell/testing/eleve.h"
+#include "wumo/rules/globales.h"
+
+namespace wumo {
+namespace {
+
+class Wumo : public testing::Test {
+ protected:
+  /// Starts at the highest level reached, as far as the wall's first stone.
+  void Commence(TextView progression) {
+    eleve.setProgress(progression);
+    eleve.startWork();
+    if (progression[0] == u'A') {
+      eleve.click(u"Pour  jouer, clique ici. ");
+    } else {
+      eleve.screenshot("wumo-niveaux");
+      eleve.doubleClick(u"      Niveau " + Str(progression[0] - u'A' + 1));
+    }
+    eleve.click(u"Pour jouer, clique ici.");
+  }
+
+  int NombreJaune() const {
+    for (const Sight& vu : eleve.sights(Control::Kind::Label)) {
+      if (vu.fore == kYellow && vu.back == kGrey) return Int(Val(vu.text));
+    }
+    return 0;
+  }
+
+  /// The place of an operation that gives the yellow number, or of one that does not.
+  Point Ligne(bool juste) const {
+    const int nombre = NombreJaune();
+    for (const Sight& vu : eleve.sights(Control::Kind::List)) {
+      if (!vu.text.empty() && (Calcule(vu.text) == nombre) == juste) return vu.at.centre();
+    }
+    throw std::runtime_error("no such operation");
+  }
+
+  void Répond(bool juste) { eleve.doubleClick(Ligne(juste)); }
+
+  void FranchitEtape() {
+    while (NombreJaune() > 0) Répond(true);
+  }
+
+  void VaJusquà(int étape) {
+    for (int i = 1; i < étape; ++i) {
+      FranchitEtape();
+      eleve.click(u"Pour jouer, clique ici.");
+    }
+  }
+
+  /// Climbs one stone, then answers wrongly until something hits.
+  void SeFaitAssommer() {
+    Répond(true);
+    while (!eleve.seesMessage()) {
+      Répond(false);
+      eleve.waits(1500ms);
+    }
+    ASSERT_TRUE(eleve.sees(u"Aïe"));
+  }
+
+  int& Points() { return eleve.state<Globales>().joueur.gPoints; }
+  int CodeDeFin() { return static_cast<int>(eleve.state<Globales>().gRaisonFin); }
+
+  Eleve eleve;
+};
+
+TEST_F(Wumo, ANewPupilReadsTheRulesTakesTheDiamondAndReachesLevelTwo) {
+  eleve.startWork();
+  EXPECT_EQ(eleve.results(), Text(u"RESULT£\r\nWUMO\r\nAAA\r\n"));
+  eleve.screenshot("wumo-presentation");
+  eleve.click(u"Règle du jeu");
+  EXPECT_TRUE(eleve.sees(u"SHOSHONOR"));
+  eleve.screenshot("wumo-regle");
+  eleve.click(u"RETOUR");
+  eleve.pressWorkButton();
+  eleve.click(u"Pour  jouer, clique ici. ");
+
+  for (int étape = 1; étape <= kNbEtapes; ++étape) {
+    eleve.screenshot("wumo-avant-" + std::to_string(étape));
+    eleve.click(u"Pour jouer, clique ici.");
+    eleve.screenshot("wumo-etape-" + std::to_string(étape));
+    FranchitEtape();
+  }
+  EXPECT_TRUE(eleve.sees(u"avec le diamant.\nTu passes au niveau  2."));
+  EXPECT_EQ(eleve.progress(), Text(u"BCh"));  // 50 points, and 3 for each of 63 stones.
+  eleve.screenshot("wumo-resultats");
+
+  eleve.write(kEleveActif, {u"Léa", u"CE2", u"1"});
+  eleve.click(u"Continuer WUMO");
+  EXPECT_EQ(eleve.folder.read(kEleveActif), Text(u"Léa\r\nCE2\r\n0\r\n"));
+  eleve.pressWorkButton();
+  EXPECT_FALSE(eleve.sees(u"Pour  jouer"));
+  eleve.press(Key::Enter);
+  eleve.click(u"      Niveau  1");
+  eleve.press(Key::Enter);
+  eleve.click(u"Pour jouer, clique ici.");
+  EXPECT_TRUE(eleve.sees(u"Niveau  1       239 points"));
+}
+
+class ChaqueEtape : public Wumo, public testing::WithParamInterface<int> {};
+
+TEST_P(ChaqueEtape, GivingUpSavesThePoints) {
+  Commence(u"DAs");
+  VaJusquà(GetParam());
+  eleve.click(u"ABANDON");
+  eleve.waits(60s);
+  eleve.click(u"Oui");
+  EXPECT_EQ(CodeDeFin(), GetParam());
+  EXPECT_TRUE(eleve.sees(u"Tu as joué au niveau  4.\n\nTu as abandonné dans "));
+  constexpr std::array kPierresFranchies{0, 10, 22, 32, 42, 52};
+  EXPECT_EQ(eleve.progress(),
+            (Joueur{4, 50 + 12 * kPierresFranchies[GetParam() - 1]}.Progression()));
+}
+
+TEST_P(ChaqueEtape, RunningOutOfPointsEndsTheGameOnceEvenDuringAFall) {
+  Commence(u"BAs");
+  VaJusquà(GetParam());
+  Points() = 8;
+  Répond(false);
+  Répond(false);
+  EXPECT_TRUE(eleve.sees(u"Niveau  2       0 point"));
+  EXPECT_TRUE(eleve.sees(u"Tu n'as plus de points."));
+  eleve.waits(60s);
+  eleve.click(u"OK");
+  eleve.waits(60s);
+  EXPECT_EQ(CodeDeFin(), 6 + GetParam());
+  EXPECT_TRUE(eleve.sees(u"Tu as épuisé tous tes points."));
+  EXPECT_EQ(eleve.progress(), Text(u"BAA"));
+  eleve.click(u"Continuer WUMO");
+  eleve.pressWorkButton();
+  EXPECT_EQ(Points(), 50);
+}
+
+TEST_P(ChaqueEtape, AfterAHitThePupilStartsTheStageAgainOrStops) {
+  Commence(u"CKA");
+  VaJusquà(GetParam());
+  const Text étape = eleve.caption();
+  SeFaitAssommer();
+  const int restants = Points();
+  eleve.click(u"Oui");
+  eleve.click(u"Pour jouer, clique ici.");
+  EXPECT_EQ(eleve.caption(), étape);
+  EXPECT_TRUE(eleve.sees(Str(restants) + u" points"));
+  EXPECT_EQ(eleve.progress(), Text(u"CKA"));
+
+  SeFaitAssommer();
+  eleve.screenshot("wumo-aie-" + std::to_string(GetParam()));
+  eleve.click(u"Non");
+  EXPECT_EQ(CodeDeFin(), GetParam() == 1 ? 13 : GetParam());
+  EXPECT_TRUE(eleve.sees(GetParam() == 1 ? u"Tu as été assommé(e)" : u"Tu as abandonné"));
+  EXPECT_EQ(eleve.progress(), (Joueur{3, Points()}.Progression()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Wumo, ChaqueEtape, testing::Range(1, kNbEtapes + 1));
+
+TEST_F(Wumo, TimeRunsOutAndStartsAgainAfterTheFall) {
+  Commence(u"AAs");
+  const int nombre = NombreJaune();
+  eleve.waits(9199ms);
+  EXPECT_EQ(Points(), 50);
+  eleve.waits(1ms);
+  EXPECT_EQ(Points(), 47);
+  eleve.waits(500ms);
+  eleve.screenshot("wumo-chute");
+  eleve.waits(9700ms);
+  EXPECT_EQ(Points(), 47);
+  eleve.waits(300ms);
+  EXPECT_EQ(Points(), 44);
+  EXPECT_EQ(NombreJaune(), nombre);
+}
+
+TEST_F(Wumo, TheListStaysLiveDuringAFallAndAUsedRowCostsNothing) {
+  Commence(u"AAs");
+  Répond(false);
+  eleve.waits(200ms);
+  const Point juste = Ligne(true);
+  eleve.doubleClick(juste);
+  eleve.doubleClick(juste);
+  eleve.type(u"1\r");
+  EXPECT_EQ(Points(), 50);
+}
+
+TEST_F(Wumo, AMissingPictureIsReportedAndChangesNothing) {
+  eleve.folder.remove(u"tourw.bmp");
+  eleve.setProgress(u"BBX");
+  eleve.startWork();
+  EXPECT_TRUE(eleve.sees(u"tourw.bmp"));
+  eleve.click(u"OK");
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 1 - Accueil"));
+  EXPECT_EQ(eleve.progress(), Text(u"BBX"));
+}
+
+}  // namespace
+}  // namespace wumo
