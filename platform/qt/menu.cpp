@@ -32,7 +32,9 @@ struct Menu::Entry {
 
 Menu::Menu(Form& form, TextView caption)
     : form_(form),
-      entry_(std::make_unique<Entry>(*this, peerOf<FormPeer>(form).menuBar(), caption)) {}
+      entry_(std::make_unique<Entry>(*this, peerOf<FormPeer>(form).menuBar(), caption)) {
+  form.peer().refresh();
+}
 
 Menu::Menu(Menu& parent, TextView caption)
     : form_(parent.form_),

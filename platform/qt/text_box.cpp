@@ -11,7 +11,7 @@
 namespace platform {
 namespace {
 
-constexpr int kPadding = 45;
+constexpr int kPadding = 45, kTabStop = 1440;
 
 Qt::Alignment horizontal(Align align) {
   if (align == Align::Centre || align == Align::Middle) return Qt::AlignHCenter;
@@ -206,6 +206,7 @@ class MultiLinePeer : public EditPeer {
     edit().setFont(widgetFont(font, zoom()));
     edit().setFrameShape(bordered() ? QFrame::StyledPanel : QFrame::NoFrame);
     edit().setReadOnly(options.locked);
+    edit().setTabStopDistance(kTabStop * zoom());
     edit().document()->setDocumentMargin(bordered() ? kPadding * zoom() : 0);
 
     QTextBlockFormat format;

@@ -39,6 +39,10 @@ void FormPeer::place() {
   if (!menuBar_) return;
   const QFont font = widgetFont(sans(9.75), zoom());
   menuBar_->setFont(font);
+  // A bar that is too short would hide its last entries.
+  for (double size = 9.5; size >= 7 && menuBar_->sizeHint().width() > whole.width(); size -= 0.25) {
+    menuBar_->setFont(widgetFont(sans(size), zoom()));
+  }
   menuBar_->setGeometry(0, 0, whole.width(), bar);
   for (QMenu* menu : menuBar_->findChildren<QMenu*>()) menu->setFont(font);
 }

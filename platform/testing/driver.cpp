@@ -133,6 +133,9 @@ void Driver::checkLayout(Here here) const {
             what + " [" + toUtf8(text) + "]",
         here);
   };
+  if (const QMenuBar* bar = menuBarOf(desktop_->top())) {
+    if (bar->sizeHint().width() > bar->width()) fail("the menu bar is too short", here);
+  }
   for (const Control* control : shownOn(desktop_->top())) {
     const Peer& peer = control->peer();
     bool written = false;
