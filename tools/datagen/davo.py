@@ -14,9 +14,10 @@ PROBLEMS_PER_MODULE, PROBLEMS_PER_FILE = 8, 4
 MODULE_COUNT_LINE = 9
 FIRST_SLOT = 20
 MAX_VALUES, MAX_STEPS, MAX_COLUMNS = 10, 10, 10
-# What the work screen has room for. A statement of more lines is set in a smaller font.
-COLUMNS_BY_LINES = {3: 60, 4: 70, 5: 76}
-MAX_ENTRIES, ENTRY_LENGTH = 9, 50
+# What the work screen has room for; a printed line holds 62 columns in the largest font. More
+# lines or a longer entry would be set in a smaller font.
+COLUMNS_BY_LINES = {3: 60, 4: 62, 5: 62}
+MAX_ENTRIES, ENTRY_LENGTH = 9, 45
 MAX_WORDS, EXPLANATION_LENGTH = 3, 85
 ADVICE_COLUMNS, HEADER_LENGTH = 66, 4
 
@@ -52,6 +53,12 @@ def statement_lines(text: str) -> list[tuple[str]]:
                 # A value brings its own leading blank, which takes the place of the "@".
                 return [(line.replace(" @", "@"),) for line in lines]
     raise ValueError(f"too long for the screen: {text!r}")
+
+
+def advice_lines(text: str) -> list[str]:
+    """As few lines as can be, of even length, with each calculation whole."""
+    tied = re.sub(r"(?<=\d) ([-+x:=]) (?=\d)", r"~\1~", " ".join(text.split()))
+    return min((wrap(tied, width) for width in range(ADVICE_COLUMNS // 2, ADVICE_COLUMNS + 1)), key=len)
 
 
 def coded(groups: dict[str, list[str]], codes: dict[str, int]) -> list[Entry]:
@@ -136,7 +143,7 @@ class Problem:
 
     def _step_figure(self) -> Figure:
         figure = Figure(self.source.get("figure", ""))
-        advice = wrap(self.source.get("advice", ""), ADVICE_COLUMNS)
+        advice = advice_lines(self.source.get("advice", ""))
         for index, line in enumerate(advice):
             figure.title(ROWS // 2 - len(advice) + 2 * index, line)
         return figure
