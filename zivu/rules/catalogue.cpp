@@ -3,7 +3,7 @@
 namespace zivu {
 
 Catalogue Catalogue::Lit(const Folder& dossier) {
-  Champs champs(dossier, u"catalog.zvu");
+  Champs champs(dossier, kFichierCatalogue);
   Catalogue catalogue;
   for (int reste = champs.Entier(1, 999); reste > 0; --reste) {
     catalogue.gFichiersThemes.push_back(champs.Texte());

@@ -8,6 +8,7 @@ namespace zivu {
 
 using namespace shell;
 
+inline constexpr TextView kFichierCatalogue = u"catalog.zvu";
 inline constexpr TextView kFichierRecords = u"records.zvu";
 
 /// The themes, in the order that the progress line and the record table follow.

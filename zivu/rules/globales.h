@@ -1,6 +1,7 @@
 #pragma once
 
 #include "zivu/rules/catalogue.h"
+#include "zivu/rules/theme.h"
 
 namespace zivu {
 
@@ -8,6 +9,9 @@ namespace zivu {
 struct Globales {
   Catalogue catalogue;
   Records records;
+  int gTheme = 0;  ///< Its place in the catalogue, from 0.
+  Séance séance;
+  int gPoints = 0;
 };
 
 }  // namespace zivu
