@@ -1,4 +1,5 @@
 #include "zivu/forms/zivu1.h"
+#include "zivu/forms/zivu2.h"
 
 shell::Description shell::DécritProgramme() {
   using namespace zivu;
@@ -6,7 +7,7 @@ shell::Description shell::DécritProgramme() {
       .code = u"ZIVU",
       .titreAccueil = u"Zivu - 1 - Accueil",
       .réglages = {.fichier = u"systeme.zvu", .nbChamps = 6, .champDate = 1},
-      .écrans = {{0, écran<zivu1>}},
+      .écrans = {{0, écran<zivu1>}, {1, écran<zivu2>}},
       .échapTravaille = false,
       .menuQuitter = u"&Quitter ZIVU",
       .varianteCode = VarianteCode::UnEssai,

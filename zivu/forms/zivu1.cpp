@@ -1,8 +1,11 @@
 #include "zivu/forms/zivu1.h"
 
+#include "zivu/forms/resultats.h"
+
 namespace zivu {
 
 zivu1::zivu1(Programme& programme) : AvecEtat(programme) {
+  mnuVoirRec.onClick = [this] { Ouvre<Résultats>(Résultats::Vue::Records); };
   mnuRecZéro.onClick = [this] {
     fraEcritCode.place({0, 120, 4095, 1695});
     txtEcritCode.moveTo({700, 720});

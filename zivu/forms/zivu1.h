@@ -16,6 +16,7 @@ class zivu1 : public AvecEtat<Globales, AccueilCommun> {
   Task ActionDuMaître() override;
 
   Menu mnuRec{*this, u"les &Records"};
+  Menu mnuVoirRec{mnuRec, u"&Voir les records"};
   Menu mnuRecZéro{mnuRec, u"Mise à &Zéro des records"};
 
   // zivu's code frame has a place of its own.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "zivu/forms/pieces.h"
+
+namespace zivu {
+
+/// The theme's words, and the explanation of the one selected.
+class lexiq : public Feuille {
+ public:
+  explicit lexiq(Programme& programme);
+
+ private:
+  static constexpr int kColonnes = 3;
+
+  /// Spreads the words over the three columns.
+  int HauteurDeLigne() const;
+
+  Frame fraLexique{*this,
+                   {.at = {0, 0, kLargeur, 7200},
+                    .text = u"LEXIQUE - Clique  1 fois  sur  le  mot  dont  tu  veux  "
+                            u"l'explication. (Tu peux aussi utiliser les flèches)",
+                    .font = sansBold(8.25),
+                    .back = kGreen}};
+  ListBox lstLexique{fraLexique,
+                     {.at = {240, 420, 9120, 4560}, .font = sansBold(9.75), .back = kCyan},
+                     {.columns = kColonnes, .rowHeight = HauteurDeLigne()}};
+  Label lblLexique{fraLexique,
+                   Bordé(Panneau({240, 5100, 9120, 1200}, {}, courierBold(9.75), kVertClair))};
+  Button cmdRetLexique{fraLexique, Bouton({3600, 6420, 2400, 630}, u"RETOUR")};
+};
+
+}  // namespace zivu

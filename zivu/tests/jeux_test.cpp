@@ -1,0 +1,316 @@
+#include <filesystem>
+
+#include "joueuse.h"
+
+namespace zivu {
+
+namespace {
+
+using Kind = Control::Kind;
+
+Text Long(int lettres) {
+  return slice(u"MAZOUTWYBCDEFGHIJKL", 0, lettres);
+}
+
+Liste Numérotés(const Text& début, int nombre) {
+  Liste liste;
+  for (int i = 1; i <= nombre; ++i) liste.push_back(début + Chiffres(i));
+  return liste;
+}
+
+/// Each game at its largest, with one mistake, what that costs, and what a clean win then earns.
+struct Cas {
+  std::string nom;
+  JeuDEssai jeu;
+  std::function<void(Joueuse&)> faute;
+  int coût;
+  std::optional<int> gain;
+};
+
+void PrintTo(const Cas& cas, std::ostream* sortie) {
+  *sortie << cas.nom;
+}
+
+auto Tape(Text touches) {
+  return [touches](Joueuse& léa) { léa.type(touches); };
+}
+auto Clique(Text texte) {
+  return [texte](Joueuse& léa) { léa.click(texte); };
+}
+auto Choisit(Text ligne) {
+  return [ligne](Joueuse& léa) { léa.doubleClick(ligne); };
+}
+
+std::vector<Cas> TousLesJeux() {
+  using enum Sorte;
+  const Liste indices = Numérotés(u"Indice ", 13), onze = Numérotés(u"mot ", 11);
+  const Liste horizontaux = Numérotés(u"MOT", 9);
+  const auto mauvaiseLettre = [](Joueuse& léa) {
+    for (const Sight& vu : léa.sights(Kind::Button)) {
+      if (vu.enabled && length(vu.text) == 1 && vu.text != u"M") return léa.click(vu.at.centre());
+    }
+  };
+  const auto horsColonne = [](Joueuse& léa) {
+    léa.click(léa.find(u"ABCDEFG").at.moved(600, 0).centre());
+  };
+  const auto tropTôt = [](Joueuse& léa) {
+    léa.waits(500ms);
+    léa.click(u"< C'EST LA BONNE LETTRE >");
+    léa.click(u"OK");
+  };
+  const auto rien = [](Joueuse&) {};
+  return {
+      {"UnDeTrop",
+       {UnDeTrop, Numérotés(u"mot ", 10), {u"sel"}, {u"Il sale."}},
+       Choisit(u"mot 3"),
+       5,
+       10},
+      {"Qcm", {Qcm, onze, {u"11"}, indices}, Choisit(u"mot 3"), 3, 10},
+      {"QcmMult",
+       {QcmMult, {u"a", u"b", u"c", u"-"}, {u"1", u"0", u"1", u"2"}, indices},
+       Choisit(u"  b"),
+       5,
+       20},
+      {"Syllabes",
+       {Syllabes, {u"be", u"cra", u"bé"}, {u"crabe", u"bébé"}, indices},
+       Clique(u"LE MOT EST ENTIER"),
+       5,
+       20},
+      {"Pendu", AvecMot(Pendu, Long(11)), Tape(u"1,x"), 3, 110},
+      {"MeliMelo", AvecMot(MéliMélo, Long(11)), mauvaiseLettre, 5, 110},
+      {"Segments", AvecMot(Segments, Long(9)), Tape(u"1x"), 5, 90},
+      {"CalcMent", {CalcMent, Liste(11, u"20 + 6"), {}, Liste(11, u"26")}, Tape(u"x7\r\b"), 5, 110},
+      {"VerticalDebut", {VerticalDébut, indices, {Long(9)}, horizontaux}, Tape(u"x"), 5, 90},
+      {"VerticalFin", {VerticalFin, indices, {Long(9)}, horizontaux}, Tape(u"x"), 5, 90},
+      {"Gratte", AvecMot(Gratte, Long(10)),
+       [](Joueuse& léa) {
+         léa.click(Point{900, 3200});
+       },
+       5, 10},
+      {"Tirettes", AvecMot(Tirettes, Long(11)), Clique(u"Quand tu auras composé"), 10, 10},
+      {"Secret", {Secret, {u"L'EAU, " + repeated(u'A', 70) + u"."}}, Tape(u"aa\r"), 5, 20},
+      {"Grille", {Grille, Liste(6), {Long(13)}, indices}, mauvaiseLettre, 5, 130},
+      {"Clignote", AvecMot(Clignote, Long(19)), rien, 0, 30},
+      {"Revers", AvecMot(Revers, Long(13)), Clique(u"LE  MOT  EST  CONSTRUIT."), 5, std::nullopt},
+      {"Zigzags", AvecMot(Zigzags, Long(11)), horsColonne, 5, 20},
+      {"Attrape", AvecMot(Attrape, Long(16)), tropTôt, 5, 160},
+      {"Encadre", AvecMot(Encadre, Long(16)), Tape(u"\rPE\r"), 1, 160},
+      {"Dactylo", AvecMot(Dactylo, Long(16)), Tape(u"x"), 0, 16 * 24},
+      {"Crible", AvecMot(Crible, Long(13)), Tape(u"le" + Long(13) + u"\r"), 10, 130},
+      {"Tranches", AvecMot(Tranches, Long(16)), Clique(u"une tranche de plus"), 10, 80},
+  };
+}
+
+Liste Ecran(const Joueuse& léa) {
+  Liste textes;
+  for (const Sight& vu : léa.sights()) textes.push_back(vu.text + Str(vu.at.left) + Str(vu.at.top));
+  return textes;
+}
+
+class ChaqueJeu : public testing::TestWithParam<Cas> {};
+
+TEST_P(ChaqueJeu, ChargesAMistakeOutlastsSideTripsAndPaysItsWinOnce) {
+  const Cas& cas = GetParam();
+  Joueuse léa({cas.jeu, AvecMot(Sorte::Pendu, u"A")});
+  léa.Commence();
+  cas.faute(léa);
+  léa.screenshot("zivu-limite-" + cas.nom);
+  EXPECT_EQ(léa.Points(), -cas.coût);
+  léa.waits(500ms);
+  EXPECT_FALSE(léa.sees(u"N O N"));
+
+  const Liste avant = Ecran(léa);
+  for (const auto& [détour, retour] : {std::pair(u"VOIR LE LEXIQUE", u"RETOUR"),
+                                       {u"VOIR L'IMAGE", u"RETOUR"},
+                                       {u" ABANDON", u"Non"}}) {
+    léa.click(détour);
+    léa.waits(20s);
+    léa.click(retour);
+    EXPECT_EQ(Ecran(léa), avant);
+  }
+
+  léa.Gagne();
+  EXPECT_TRUE(léa.sees(u"Un crustacé."));
+  const int points = léa.Points();
+  EXPECT_EQ(points + cas.coût, cas.gain.value_or(points + cas.coût));
+  for (const Sight& vu : léa.sights()) {
+    if (vu.at.top > 1800 && vu.at.top < 6200 && !contains(vu.text, u"Pour continuer")) {
+      léa.doubleClick(Point{vu.at.left + 30, vu.at.top + 30});
+    }
+  }
+  léa.type(u"ma");
+  léa.waits(20s);
+  léa.Continue();
+  EXPECT_EQ(léa.progress(), u"ABBA/" + Str(points));
+}
+
+TEST_P(ChaqueJeu, LeavesNothingBehindWhenAbandoned) {
+  Joueuse léa({GetParam().jeu});
+  léa.Commence();
+  if (GetParam().jeu.sorte == Sorte::Dactylo) léa.click(u"Quand tu seras prêt(e)");
+  GetParam().faute(léa);
+  léa.click(u" ABANDON");
+  léa.click(u"Oui");
+  EXPECT_EQ(léa.caption(), u"Zivu - 1 - Accueil");
+  EXPECT_FALSE(léa.desktop().idleTime());
+  EXPECT_EQ(léa.progress(), u"ABA");
+}
+
+INSTANTIATE_TEST_SUITE_P(Jeux, ChaqueJeu, testing::ValuesIn(TousLesJeux()));
+
+TEST(Jeux, AMistakeIsChargedOnceWhileItsNonShows) {
+  Joueuse léa({AvecMot(Sorte::Crible, u"MER")});
+  léa.Commence();
+  léa.type(u"sel\r\r");
+  EXPECT_EQ(léa.Points(), -10);
+  léa.waits(500ms);
+  léa.type(u"sel\rmer\r");
+  EXPECT_EQ(léa.Points(), -20 + 30);
+}
+
+TEST(Jeux, QcmMultWantsEveryAnswerAndSkipsAnEmptyWinPanel) {
+  Joueuse léa({{Sorte::QcmMult, {u"a", u"b", u"c", u"-"}, {u"1", u"0", u"1", u"2"}, {}, u"000"},
+               AvecMot(Sorte::Pendu, u"A")});
+  léa.Commence();
+  for (const TextView ligne : {u"  a", u"  a", u"  b", u"  b"}) léa.doubleClick(ligne);
+  léa.click(u"Quand la liste sera complète");
+  EXPECT_TRUE(léa.sees(u"Non, il en manque."));
+  léa.Gagne();
+  EXPECT_EQ(léa.progress(), u"ABBA/ 10");
+}
+
+TEST(Jeux, PenduShowsOnePlacePerKey) {
+  Joueuse léa({AvecMot(Sorte::Pendu, u"MERE")});
+  léa.Commence();
+  léa.type(u"eee");
+  EXPECT_TRUE(léa.sees(u"Plus de E dans le mot à trouver."));
+  EXPECT_EQ(léa.Points(), 17);
+}
+
+TEST(Jeux, MotVertiIgnoresAKeyOnARowAlreadyFound) {
+  Joueuse léa({{Sorte::VerticalFin, Liste(2), {u"OR"}, {u"LOTO", u"MER"}}});
+  léa.Commence();
+  léa.type(u"oox");
+  EXPECT_EQ(léa.find(u"LOT").text, u"LOT");
+  EXPECT_EQ(léa.Points(), 10);
+}
+
+TEST(Jeux, TheRedColumnLiesExactlyOnALetterOfEachStrip) {
+  Joueuse léa({AvecMot(Sorte::Tirettes, u"W")});
+  léa.Commence();
+  léa.click(u"←");
+  for (int pas = 0; pas <= 15; ++pas) {
+    const Sight tirette = léa.Sur(kYellow).front(), colonne = léa.Sur(kRed).back();
+    const int place = std::max(14 - pas, 0);
+    EXPECT_EQ(colonne.control->at().left, tirette.control->at().left + 288 * place);
+    EXPECT_EQ(colonne.text, slice(tirette.text, place, 1));
+    léa.click(u"→");
+  }
+}
+
+TEST(Jeux, ClignoteChargesEachLetterThatBlinksToItsEnd) {
+  Joueuse léa({AvecMot(Sorte::Clignote, u"CRABE")});
+  léa.Commence();
+  léa.click(u"P R E T");
+  léa.waits(2020ms);
+  EXPECT_EQ(léa.Sur(kBlack).front().text, u"A");
+  EXPECT_FALSE(léa.sees(u"ABANDON"));
+  léa.click(u"Pour écrire le mot");
+  léa.waits(10s);
+  EXPECT_EQ(léa.Points(), -3);
+  léa.screenshot("zivu-clignote-reponse");
+  léa.click(u"Pour revoir le clignotement");
+  léa.waits(5s);
+  léa.type(u"sel\r");
+  EXPECT_EQ(léa.Points(), -3 - 15 - 5);
+}
+
+TEST(Jeux, ReversChargesEachTurnButNoClickBesideACounter) {
+  Joueuse léa({AvecMot(Sorte::Revers, u"A")});
+  léa.Commence();
+  const Sight pion = léa.Imprimés().at(0);
+  léa.click(pion.at.moved(350, 0).centre());
+  léa.doubleClick(pion.at.centre());
+  EXPECT_EQ(léa.Imprimés().at(0).text, pion.text);
+  léa.Gagne();
+  EXPECT_EQ(léa.Points(), 20 - 4 - (pion.text == u"A" ? 0 : 2));
+}
+
+TEST(Jeux, AttrapeReplaysALetterThatWentBy) {
+  Joueuse léa({AvecMot(Sorte::Attrape, u"ZA")});
+  léa.Commence();
+  léa.waits(10s);
+  EXPECT_EQ(léa.caption(), u"TU AS LAISSE PASSER LA BONNE LETTRE.");
+  léa.click(u"OK");
+  léa.Gagne();
+  EXPECT_EQ(léa.Points(), -5 + 20);
+}
+
+TEST(Jeux, TheRulesAreDemonstratedBeforeTheGame) {
+  Joueuse léa({AvecMot(Sorte::Attrape, u"MER"), AvecMot(Sorte::Zigzags, u"MER")});
+  for (const auto& [jeu, bouton] : {std::pair(1, u"Pour voir les lettres"), {2, u"Pour ouvrir"}}) {
+    léa.setProgress(u"AA");
+    léa.VaALaGrille();
+    léa.OuvreJeu(jeu);
+    léa.screenshot("zivu-choix");
+    léa.click(u"REGLE DU JEU");
+    léa.click(bouton);
+    léa.waits(6s);
+    léa.screenshot("zivu-regle-" + std::to_string(jeu));
+    EXPECT_TRUE(léa.sees(jeu == 1 ? u"la bonne lettre est le K" : u"HIVER"));
+    léa.click(u"RETOUR");
+    léa.click(u"ANNULATION");
+    léa.click(u"Oui");
+    EXPECT_EQ(léa.caption(), u"Zivu - 1 - Accueil");
+  }
+}
+
+TEST(Jeux, DactyloCountsItsDelayFromTheLastLetterTyped) {
+  Joueuse léa({AvecMot(Sorte::Dactylo, u"MER")});
+  léa.Commence();
+  léa.click(u"Quand tu seras prêt(e)");
+  léa.waits(2s);
+  léa.type(u"x");
+  léa.waits(2s);
+  léa.type(u"1 ");
+  EXPECT_EQ(léa.Points(), -15);
+  léa.waits(4s);
+  léa.screenshot("zivu-dactylo-tard");
+  EXPECT_EQ(léa.Points(), -15 - 9 - 9);
+  EXPECT_EQ(léa.machine.beeps, 2);
+  EXPECT_FALSE(léa.find(u"VOIR LE LEXIQUE").enabled);
+}
+
+TEST(Jeux, CribleEndsWithoutPointsOnceEveryLetterIsGiven) {
+  Joueuse léa({AvecMot(Sorte::Crible, u"OR")});
+  léa.Commence();
+  léa.click(u"une lettre de plus");
+  léa.click(u"Ecris le mot complet");
+  léa.click(u"OK");
+  EXPECT_TRUE(léa.sees(u"Pour continuer"));
+  EXPECT_EQ(léa.Points(), -20);
+}
+
+TEST(Jeux, TranchesSellsSevenSlicesAndNeedsNoScratchFile) {
+  Joueuse léa({AvecMot(Sorte::Tranches, u"BEQUILLE")});
+  léa.Commence();
+  EXPECT_EQ(Picture::load(léa.folder, u"TEMPzvu.BMP").size().width, 8 * 600);
+
+  const std::filesystem::path brouillon = léa.folder.pathOf(u"TEMPzvu.BMP");
+  std::filesystem::remove(brouillon);
+  std::filesystem::create_directories(brouillon / "obstacle");
+  léa.setProgress(u"AA");
+  léa.Commence();
+  for (int i = 0; i < 8; ++i) léa.click(u"une tranche de plus");
+  EXPECT_EQ(léa.caption(), u"LE MOT EST COMPLET");
+  léa.click(u"OK");
+  léa.type(u"sel\rbequille");
+  léa.waits(500ms);
+  léa.screenshot("zivu-tranches-toutes");
+  léa.type(u"\r");
+  EXPECT_EQ(léa.Points(), -70 - 20 + 80);
+}
+
+}  // namespace
+
+}  // namespace zivu

@@ -1,0 +1,157 @@
+#include "joueuse.h"
+
+namespace zivu {
+
+namespace {
+
+constexpr TextView kAccueil = u"Zivu - 1 - Accueil", kGrille = u"zivu - 4 - Choix du jeu";
+
+// The second game asks for item 3, in the zone from 1500, 3000 to 2250, 3900.
+const std::vector<JeuDEssai> kDeuxJeux{
+    AvecMot(Sorte::Pendu, u"MER"),
+    AvecMot(Sorte::Pendu, u"SEL", u"00103100200150260Où est le sel ?"),
+};
+
+TEST(Parcours, AThemeIsPlayedFromTheWorkButtonToANewRecord) {
+  Joueuse léa(kDeuxJeux);
+  léa.startWork();
+  EXPECT_EQ(léa.progress(), u"AA");
+  léa.doubleClick(u"La mer");
+  EXPECT_EQ(léa.progress(), u"ABAA");
+  EXPECT_TRUE(léa.sees(u"Voici la mer."));
+  léa.click(u"S U I T E");
+  EXPECT_TRUE(léa.sees(u"Voici la grille qui contiendra les  2 questions."));
+  léa.click(u"S U I T E");
+
+  léa.OuvreJeu(2);
+  léa.Gagne();
+  léa.Continue();
+  EXPECT_EQ(léa.progress(), u"ABAB/ 35");
+  léa.OuvreJeu(1);
+  léa.Gagne();
+  EXPECT_TRUE(léa.sees(u"Un crustacé."));
+  léa.Continue();
+  EXPECT_EQ(léa.caption(), u"RECAPITULATION");
+  léa.click(u"OK");
+
+  léa.doubleClick(u"  crabe");
+  léa.press(Key::Enter);  // On the line just emptied.
+  léa.doubleClick(u"  phare");
+  EXPECT_TRUE(léa.sees(u"vague\nDe l'eau qui bouge."));
+  léa.doubleClick(u"  vague");
+  léa.doubleClick(u"  phare");
+  léa.click(u"OK");
+  EXPECT_TRUE(léa.sees(u"Tu as obtenu  90 points.\n\nTu viens d'établir le premier record."));
+  EXPECT_EQ(léa.results(), u"RESULT£\r\nZIVU\r\nACBB/ 90\r\n");
+  EXPECT_EQ(léa.folder.read(u"records.zvu"), u" 120\r\nMarie-Charlotte-Anne\r\n 90\r\nLéa\r\n");
+
+  léa.click(u"Continuer ZIVU");
+  léa.chooseMenu(u"les &Records", u"&Voir les records");
+  léa.screenshot("zivu-records");
+  EXPECT_EQ(léa.find(u"Marie").text, u"Marie-Charlotte");
+  EXPECT_FALSE(léa.sees(u"Continuer ZIVU"));
+  léa.press(Key::Enter);
+
+  léa.pressWorkButton();
+  léa.doubleClick(u"La mer");
+  léa.click(u"Non");
+  EXPECT_EQ(léa.progress(), u"ACBB/ 90");
+  léa.doubleClick(u"La mer");
+  léa.click(u"Oui");
+  EXPECT_EQ(léa.progress(), u"ABAA");
+  EXPECT_EQ(léa.Points(), 0);
+}
+
+TEST(Parcours, AThemeLeftHalfwayResumesWithThePointsOfItsLastFinishedGame) {
+  Joueuse léa(kDeuxJeux);
+  léa.Commence();
+  léa.Gagne();
+  léa.Continue();
+  léa.OuvreJeu(2);
+  léa.type(u"se");
+  léa.click(u" ABANDON");
+  léa.click(u"Oui");
+  EXPECT_EQ(léa.caption(), kAccueil);
+
+  léa.pressWorkButton();
+  EXPECT_EQ(léa.caption(), u"Tu as déjà commencé La mer");
+  léa.click(u"Oui");
+  léa.click(u"S U I T E");
+  léa.click(u"S U I T E");
+  EXPECT_EQ(léa.Points(), 30);
+  léa.CliqueCase({0, 0});
+  EXPECT_TRUE(léa.sees(u"Tu as déjà fait ce jeu."));
+
+  léa.startWork();
+  léa.click(u"Non");
+  EXPECT_EQ(léa.progress(), u"AABA/ 30");
+  EXPECT_TRUE(léa.sees(u"Clique 2 fois sur le thème"));
+}
+
+TEST(Parcours, TheGridChoosesOnlyGames) {
+  Joueuse léa({kDeuxJeux[0], AvecMot(Sorte::Revers, u"SEL")});
+  léa.VaALaGrille();
+  léa.CliqueCase({0, 1});
+  EXPECT_TRUE(léa.sees(u"Tu as choisi REVERS."));
+  léa.CliqueCase({0, 2});
+  EXPECT_FALSE(léa.sees(u"O U I"));
+  const Rect grille = léa.focused()->at();
+  léa.click(Point{grille.left + 300, grille.bottom() - 12});
+  EXPECT_FALSE(léa.sees(u"O U I"));
+
+  for (const Key touche : {Key::Down, Key::Left, Key::Left, Key::Up, Key::Enter, Key::Enter}) {
+    léa.press(touche);
+  }
+  EXPECT_EQ(léa.caption(), u"Jeu du Pendu");
+}
+
+TEST(Parcours, ThePictureQuestionChargesMistakesAndHintsAndPaysOnce) {
+  Joueuse léa({kDeuxJeux[1], kDeuxJeux[0]});
+  léa.Commence();
+  léa.Gagne();
+  léa.click(u"Pour continuer");
+  léa.doubleClick(Point{1400, 3500});
+  EXPECT_EQ(léa.Points(), 25);
+  léa.waits(700ms);
+  léa.type(u"x4\r");
+  léa.waits(500ms);
+  léa.type(u"\r");
+  EXPECT_TRUE(léa.sees(u"C'est le No  3. Clique dessus."));
+  EXPECT_EQ(léa.Points(), 17);
+
+  léa.type(u"3\r\r");
+  léa.click(Point{2000, 3500});
+  léa.screenshot("zivu-question-oui");
+  léa.waits(500ms);
+  EXPECT_EQ(léa.progress(), u"ABBA/ 22");
+  EXPECT_EQ(léa.caption(), kGrille);
+  léa.click(u"RETOUR / ABANDON");
+  EXPECT_EQ(léa.caption(), kAccueil);
+}
+
+TEST(Parcours, TheLexiconExplainsEachWordReached) {
+  Joueuse léa(kDeuxJeux);
+  léa.Commence();
+  léa.click(u"VOIR LE LEXIQUE");
+  léa.click(u"phare");
+  EXPECT_FALSE(léa.sees(u"Vide"));
+  léa.press(Key::Down);
+  EXPECT_TRUE(léa.sees(u"De l'eau qui bouge."));
+}
+
+TEST(Parcours, AThemeThatCannotBeReadChangesNoProgressAndLeavesTheList) {
+  Joueuse léa(kDeuxJeux);
+  léa.folder.write(u"chateau.bmp", u"BM");
+  léa.setProgress(u"ABBA/ 30");
+  léa.startWork();
+  léa.click(u"Oui");
+  EXPECT_TRUE(léa.sees(u"chateau.bmp"));
+  léa.click(u"OK");
+  léa.doubleClick(u"La mer");
+  EXPECT_EQ(léa.caption(), u"ERREUR DE FICHIER");
+  EXPECT_EQ(léa.progress(), u"ABBA/ 30");
+}
+
+}  // namespace
+
+}  // namespace zivu
