@@ -3,6 +3,10 @@
 namespace jakori {
 
 Enigme::Enigme(Pose pose) : pose_(std::move(pose)) {
+  DevoileChiffreAide();
+}
+
+void Enigme::DevoileChiffreAide() {
   // Downwards, so that a tie goes to the higher digit.
   for (int chiffre = 9; chiffre >= 0; --chiffre) {
     int nombre = 0;

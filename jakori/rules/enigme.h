@@ -32,6 +32,7 @@ class Enigme {
   int gCoups() const { return coups_; }
 
  private:
+  void DevoileChiffreAide();
   int Compte(int colonne, int chiffre) const;
 
   Pose pose_;

@@ -16,7 +16,7 @@ constexpr ModeEcran EcranDeLEtape(int numéro) {
 
 inline constexpr Color kParchemin = rgb(0xFFF4D6);
 inline constexpr Color kEncre = rgb(0x7A2E0E);
-inline constexpr TextView kTitreDuJeu = u"LE DIAMANT\nDU PROFESSEUR WUMO";
+inline constexpr TextView kTitreDuJeu = u"LE DIAMANT\nDU CHÂTEAU";
 
 /// Where the tower and the rooms are painted, which the stones' places count on.
 inline constexpr Rect kPlaceDuDécor{4680, 0, 5055, 6615};
