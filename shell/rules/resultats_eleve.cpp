@@ -29,6 +29,7 @@ std::vector<size_t> ResultatsEleve::LignesDuCode(TextView code) const {
   std::vector<size_t> trouvées;
   for (size_t i = 0; i < lignes_.size(); ++i) {
     const Text texte = trimmed(lignes_[i].texte);
+    if (texte == kEnTête) continue;
     const bool aprèsEnTête = i > 0 && lignes_[i - 1].texte == kEnTête && !texte.empty();
     if (!aprèsEnTête && std::ranges::find(kCodes, texte) == std::end(kCodes)) continue;
     if (texte == code) trouvées.push_back(i);

@@ -1,6 +1,9 @@
 #include "platform/testing/printing.h"
 #include "platform/testing/temporary_folder.h"
+#include "platform/ui/canvas.h"
 #include "shell/rules/resultats_eleve.h"
+#include "shell/rules/suite.h"
+#include "shell/testing/damage.h"
 
 namespace shell {
 namespace {
@@ -62,6 +65,44 @@ TEST(ResultatsEleve, FindsAndRewritesItsOwnSectionsOnly) {
     EXPECT_EQ(résultats.Progression(u"DAVO"), Text(lue));
     résultats.Remplace(u"DAVO", u"N");
     EXPECT_EQ(résultats.Contenu(), fichier(après));
+  }
+}
+
+TEST(ResultatsEleve, ADamagedFileTakesASaveAndLosesNoOtherProgress) {
+  const std::string sain = *toWindows1252(
+      u"RESULT£\r\nKELA\r\nDD\xA0\r\nRESULT£\r\nDAVO\r\nAB\r\nRESULT£\r\nWUMO\r\nBAC\r\n");
+  Random random(1);
+  for (int i = 0; i < Setting("TASSEIN_DAMAGE_CASES", 500); ++i) {
+    const ResultatsEleve avant(fromWindows1252(Damaged(sain, random)));
+    ResultatsEleve modifié = avant;
+    modifié.Remplace(u"DAVO", u"NEUVE");
+    const ResultatsEleve après(modifié.Contenu());
+    ASSERT_EQ(après.Progression(u"DAVO"), u"NEUVE") << toUtf8(avant.Contenu());
+    for (const TextView code : {u"KELA", u"WUMO"}) {
+      ASSERT_EQ(après.Progression(code), avant.Progression(code)) << toUtf8(avant.Contenu());
+    }
+  }
+}
+
+TEST(Suite, SurvivesDamagedSettingsAndPictures) {
+  ExpectSurvivesDamage(kReglagesSuite,
+                       [](const Folder& dossier) { Suite({}, dossier, 1).LitReglagesSuite(); });
+  ExpectSurvivesDamage(u"zivu.bmp",
+                       [](const Folder& dossier) { Picture::load(dossier, u"zivu.bmp"); });
+}
+
+TEST(Suite, ADamagedActivePupilFileGivesASafeNameOrAnError) {
+  const TemporaryFolder dossier;
+  Random random(1);
+  for (int i = 0; i < Setting("TASSEIN_DAMAGE_CASES", 100); ++i) {
+    dossier.writeBytes(kEleveActif, Damaged("Tom\r\nCE2\r\n0\r\n", random));
+    Suite suite({}, dossier, 1);
+    try {
+      suite.LitElvActif();
+      EXPECT_TRUE(isSafeFileName(FichierDe(suite.gNomEleve)));
+    } catch (const FileError&) {
+      EXPECT_EQ(suite.gNomEleve, u"");
+    }
   }
 }
 

@@ -47,5 +47,31 @@ TEST(EveryProgram, SurvivesAChildAtTheKeyboard) {
   }
 }
 
+// The rules' own tests damage each format far more often; this one is for what the forms then do.
+TEST(EveryProgram, SurvivesAChildInADamagedClassFolder) {
+  const Text settings = DécritProgramme().réglages.fichier;
+  const Text extension = settings.substr(settings.find(u'.'));
+  Random random(Setting("TASSEIN_MONKEY_SEED", 1));
+  for (int visit = 0; visit < Setting("TASSEIN_MONKEY_ACTIONS", 1500) / 250; ++visit) {
+    SCOPED_TRACE("visit " + std::to_string(visit));
+    Eleve eleve;
+    eleve.checksLayout = false;
+    for (const Text& name : eleve.folder.names()) {
+      if (!lower(name).ends_with(extension) || random.below(3) > 0) continue;
+      eleve.folder.writeBytes(name, Damaged(eleve.folder.readBytes(name), random));
+    }
+    Text progress(random.below(70), u' ');
+    const int spread = random.between(1, 190);
+    for (char16_t& letter : progress) letter = Chr('A' + random.below(spread));
+    eleve.setProgress(fromWindows1252(Damaged(*toWindows1252(progress), random)));
+
+    eleve.start(visit);
+    for (int action = 0; action < 200 && !eleve.ended(); ++action) {
+      ASSERT_TRUE(eleve.hasWayOn()) << toUtf8(eleve.caption());
+      eleve.actAtRandom(random, {u"12\r"});
+    }
+  }
+}
+
 }  // namespace
 }  // namespace shell
