@@ -151,7 +151,7 @@ void Window::present(std::vector<Form*> stack) {
 
   if (screen) {
     caption_.setText(toQt(screen->text()));
-    setWindowTitle(caption_.text());
+    setWindowTitle(top->text().empty() ? caption_.text() : toQt(top->text()));
     const QColor margin = toQt(screen->peer().look.back.value_or(kBlack)).darker(135);
     if (std::exchange(margin_, margin) != margin) update();
   }

@@ -108,7 +108,7 @@ void Driver::restart() {
   stop();
   desktop_ = std::make_unique<Desktop>(machine);
   Window& window = desktop_->window();
-  window.setGeometry(0, 0, 1024, 768);
+  if (QGuiApplication::platformName() == "offscreen") window.setGeometry(0, 0, 1024, 768);
   window.show();
   window.activateWindow();
   flush();
@@ -123,7 +123,7 @@ void Driver::fail(const std::string& what, Here here) const {
 void Driver::settle(Here here) {
   desktop_->settle();
   flush();
-  checkLayout(here);
+  if (checksLayout) checkLayout(here);
 }
 
 void Driver::checkLayout(Here here) const {
@@ -226,8 +226,11 @@ void Driver::mouse(Point onScreen, int clicks, Here here) {
   Window& window = desktop_->window();
   const QPoint pixel = pixelOf(window, onScreen);
   QTest::mouseMove(window.windowHandle(), pixel);
+  const auto start = std::chrono::steady_clock::now();
   if (clicks == 1) QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
   if (clicks == 2) QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
+  flush();
+  reaction = (std::chrono::steady_clock::now() - start) / std::max(clicks, 1);
   settle(here);
 }
 

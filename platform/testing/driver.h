@@ -95,6 +95,10 @@ class Driver {
   void screenshot(const std::string& name);
 
   VirtualMachine machine;
+  /// Off only where the texts are garbage, which no screen was designed for.
+  bool checksLayout = true;
+  /// The real time from the last click to the end of its repaint.
+  std::chrono::duration<double, std::milli> reaction{};
 
  protected:
   void stop();

@@ -12,6 +12,7 @@ Text TitreDe(const Description& description) {
 
 Infos::Infos(Programme& programme)
     : FeuilleCommune(programme, {.caption = TitreDe(programme.description), .closeBox = false}) {
+  txtInfos.setSpokenName(u"Informations");
   cmdRetour.onClick = [this] { unload(); };
 }
 

@@ -16,7 +16,7 @@ Eleve::Eleve(Description description) : description_(std::move(description)) {
 }
 
 void Eleve::start(std::uint64_t seed, Here here) {
-  restart();
+  if (!ended()) restart();
   programme_ = Démarre(description_, desktop(), folder, seed);
   settle(here);
 }

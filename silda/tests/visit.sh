@@ -1,0 +1,4 @@
+sees "SILDA - 2"
+keys Down Return
+sees "SILDA - 3 - Travail"
+close_box
