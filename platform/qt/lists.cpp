@@ -115,7 +115,10 @@ class ListPeer : public PeerOf<QListWidget> {
     widget()->setFocus();
     const QPoint at = widget()->viewport()->mapFromGlobal(event.globalPosition().toPoint());
     const int row = widget()->indexAt(at).row();
-    if (row < 0) return true;
+    if (row < 0) {
+      if (second) raise(list().onDoubleClick);
+      return true;
+    }
     const bool chosen = second && selected() == row;
     list().select(row);
     raise(chosen ? list().onChoose : list().onSelect, row);

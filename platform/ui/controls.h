@@ -112,7 +112,7 @@ class ListBox : public Control {
   /// A row was clicked or reached with the arrows.
   Event<int> onSelect;
   /// A row was double-clicked, or Enter pressed on it. With no row selected, Enter goes to
-  /// `onEnter`.
+  /// `onEnter`; a double click beside the rows goes to `onDoubleClick`.
   Event<int> onChoose;
 };
 
