@@ -238,14 +238,14 @@ void Editeur::Sélectionne(int rang) {
   rang_ = rang;
   lstPhrases.select(rang);
   MontrePhrase(rang);
-  lblAperçu.setText(Aperçu());
+  AfficheAperçu();
 }
 
 void Editeur::Saisit(int rang) {
   rang_ = rang;
   Tourne(Page::Phrase);
   MontrePhrase(rang);
-  lblAperçu.setText(Aperçu());
+  AfficheAperçu();
 }
 
 void Editeur::Modifie() {
@@ -254,7 +254,7 @@ void Editeur::Modifie() {
     return;
   }
   phraseModifiée_ = true;
-  lblAperçu.setText(Aperçu());
+  AfficheAperçu();
 }
 
 Task Editeur::Ajoute() {

@@ -72,6 +72,7 @@ class Editeur : public FeuilleCommune {
 
   /// To be called when the teacher changes a field that is not a `Zone`.
   void Modifie();
+  void AfficheAperçu() { lblAperçu.setText(Aperçu()); }
   Text Titre() const { return txtTitre.Valeur(); }
   int NbPhrases() const { return static_cast<int>(Résumés().size()); }
   /// Whether the work has no file yet.
