@@ -1,3 +1,4 @@
+#include "kela/forms/creation_series.h"
 #include "kela/forms/kela1.h"
 #include "kela/forms/kela10.h"
 #include "kela/forms/kela2.h"
@@ -83,7 +84,8 @@ shell::Description shell::DécritProgramme() {
                  {EcranDe(Exercice::MotsMélangés), écran<kela8>},
                  {EcranDe(Exercice::PhrasesMélangées), écran<kela9>},
                  {EcranDe(Exercice::QuestionsDeSens), écran<kela10>},
-                 {kEcranRésultats, écran<Résultats>}},
+                 {kEcranRésultats, écran<Résultats>},
+ {kEcranCréation, écran<CréationSéries>}},
       .menuInfos = u"&Informations...",
       .menuQuitter = u"&Quitter KELA",
       .quitterAvecTouches = false,

@@ -30,7 +30,6 @@ Task kela1::ChoisitNiveau(int rang) {
 
 Task kela1::ActionDuMaître() {
   état.gModeEnseignant = true;
-  état.série = {};
   co_await Affiche(kEcranCréation);
 }
 

@@ -32,10 +32,10 @@ void kela10::AfficheModeEmploi() {
 
 bool kela10::Présente() {
   hideAll(lblAffQu, fraRép, cmdRevoirPh);
-  const Fiche* fiche = séance.TireFiche();
-  if (!fiche) return false;
-  jeu_.emplace(*fiche, gNiveau, suite.hasard);
-  lblAffPh.setText(u"\n    " + fiche->début);
+  const Modèle* modèle = séance.TireQuestions();
+  if (!modèle) return false;
+  jeu_.emplace(*modèle, gNiveau, suite.hasard);
+  lblAffPh.setText(u"\n    " + modèle->début);
   showAll(lblAffPh, cmdVoirQu);
   cmdVoirQu.setFocus();
   return true;

@@ -72,10 +72,12 @@ Task kela2::ConfirmeChoix(Exercice gExercice, Text nom) {
 Async<bool> kela2::Charge() {
   try {
     état.série = ChargeSerie(suite.dossier, état.theme);
+    état.chargement = Chargement::Fait;
     co_return true;
   } catch (const FileError& erreur) {
     if (erreur.kind() != FileError::Kind::Missing) throw;
   }
+  état.chargement = Chargement::FichierAbsent;
   co_await message(u"Ce thème est absent.", u"ERREUR DE FICHIER");
   unload();
   co_return false;

@@ -1,5 +1,6 @@
 #include "kela/rules/catalogue.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kela {
@@ -17,6 +18,18 @@ std::vector<Theme> LitCatalogue(const Folder& dossier) {
     ConvertitAccents(theme.titre);
   }
   return themes;
+}
+
+std::vector<Text> LignesDuCatalogue(std::vector<Theme> themes, const Theme& inscrit) {
+  const auto estLeSien = [&](const Theme& theme) { return theme.EstDans(inscrit.Fichier()); };
+  if (std::ranges::none_of(themes, estLeSien)) themes.push_back(inscrit);
+  std::ranges::replace_if(themes, estLeSien, inscrit);
+
+  std::vector<Text> lignes{Str(static_cast<int>(themes.size()))};
+  for (const auto& [nomCourt, titre, type] : themes) {
+    lignes.insert(lignes.end(), {nomCourt, titre, Str(static_cast<int>(type))});
+  }
+  return lignes;
 }
 
 SerieDePhrases ChargeSerie(const Folder& dossier, const Theme& theme) {

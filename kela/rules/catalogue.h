@@ -13,9 +13,9 @@ inline constexpr int kThemesMax = 190;
 
 struct Theme {
   Text Fichier() const { return nomCourt + u".klx"; }
+  bool EstDans(TextView fichier) const { return lower(Fichier()) == lower(fichier); }
   /// Its row in the theme list.
   Text Libellé() const;
-  bool operator==(const Theme&) const = default;
 
   Text nomCourt;
   Text titre;
@@ -23,6 +23,9 @@ struct Theme {
 };
 
 std::vector<Theme> LitCatalogue(const Folder& dossier);
+/// The lines of the catalogue with that theme: in its place if it has one, since pupils' records
+/// refer to positions, and otherwise at the end.
+std::vector<Text> LignesDuCatalogue(std::vector<Theme> themes, const Theme& inscrit);
 SerieDePhrases ChargeSerie(const Folder& dossier, const Theme& theme);
 
 /// The names of the exercises open to a series of that type, from exercise 1 on. A series of

@@ -5,6 +5,8 @@
 
 namespace kela {
 
+enum class Chargement { Aucun, Fait, FichierAbsent };
+
 /// What kela's forms share.
 struct Globales {
   /// The choice form then loads a series for the editor, instead of offering exercises.
@@ -13,6 +15,7 @@ struct Globales {
   int gTheme = 0;  ///< The chosen theme's position in the catalogue.
   Theme theme;
   SerieDePhrases série;
+  Chargement chargement = Chargement::Aucun;
 
   Text gNomExercice;
   std::optional<Séance> séance;

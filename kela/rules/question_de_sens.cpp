@@ -3,9 +3,9 @@
 
 namespace kela {
 
-QuestionDeSens::QuestionDeSens(const Fiche& fiche, int niveau, Random& hasard) {
+QuestionDeSens::QuestionDeSens(const Modèle& modèle, int niveau, Random& hasard) {
   constexpr ParNiveau<int> kRéponsesOffertes{{2, 3, 3, 4, 4, 5, 5, 6, 6}};
-  const Question question = hasard.pick(fiche.questions);
+  const Question question = hasard.pick(modèle.questions);
   texte_ = question.texte;
   réponses_.assign(question.gReponses.begin() + 1, question.gReponses.end());
   hasard.shuffle(réponses_);

@@ -7,7 +7,7 @@ namespace kela {
 /// Exercise 8: one of a sentence's questions, and its right answer among wrong ones.
 class QuestionDeSens {
  public:
-  QuestionDeSens(const Fiche& fiche, int niveau, Random& hasard);
+  QuestionDeSens(const Modèle& modèle, int niveau, Random& hasard);
 
   const Text& Texte() const { return texte_; }
   const std::vector<Text>& Réponses() const { return réponses_; }

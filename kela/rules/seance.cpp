@@ -6,18 +6,18 @@
 namespace kela {
 
 Séance::Séance(SerieDePhrases série, Exercice exercice, int niveau, Random& hasard)
-    : série_(std::move(série)), exercice_(exercice), niveau_(niveau), àVenir_(série_.fiches.size()) {
+    : série_(std::move(série)), exercice_(exercice), niveau_(niveau), àVenir_(série_.modèles.size()) {
   std::iota(àVenir_.begin(), àVenir_.end(), 0);
   if (série_.gTypeSerie == TypeSerie::Vrac) hasard.shuffle(àVenir_);
 }
 
 std::optional<Phrase> Séance::Assemble(int gNumPhrase, Random& hasard,
                                        const Critère& convient) const {
-  const Fiche& fiche = série_.fiches[gNumPhrase];
-  std::vector<Text> variantes = fiche.gVariantes;
+  const Modèle& modèle = série_.modèles[gNumPhrase];
+  std::vector<Text> variantes = modèle.gVariantes;
   hasard.shuffle(variantes);
   for (const Text& variante : variantes) {
-    Phrase phrase = fiche.Avec(variante);
+    Phrase phrase = modèle.Avec(variante);
     if (phrase.Présentable() && (!convient || convient(phrase))) return phrase;
   }
   return std::nullopt;
@@ -35,9 +35,9 @@ bool Séance::TirePhrase(Random& hasard, const Critère& convient) {
   return false;
 }
 
-const Fiche* Séance::TireFiche() {
+const Modèle* Séance::TireQuestions() {
   if (compteurs.gNbPhrasesFaites == série_.gNbPhrases()) return nullptr;
-  return &série_.fiches[compteurs.gNbPhrasesFaites++];
+  return &série_.modèles[compteurs.gNbPhrasesFaites++];
 }
 
 bool Séance::TireGroupe(Random& hasard, int nombre, const Critère& convient) {

@@ -59,7 +59,7 @@ class Séance {
   /// Takes the next sentence, passing over those that do not suit. False when none is left.
   bool TirePhrase(Random& hasard, const Critère& convient = {});
   /// Takes the next sentence of a series of questions. Null when none is left.
-  const Fiche* TireFiche();
+  const Modèle* TireQuestions();
   /// Takes that many sentences that begin differently. False when the series is over.
   bool TireGroupe(Random& hasard, int nombre, const Critère& convient);
 

@@ -10,25 +10,25 @@ std::vector<Text> LitTextes(Champs& champs, int nombre) {
   return textes;
 }
 
-Fiche LitPhrase(Champs& champs) {
-  Fiche fiche{.début = champs.Donnée(), .fin = champs.Donnée()};
-  fiche.gVariantes = LitTextes(champs, champs.Entier(0, kVariantesMax - 1) + 1);
-  fiche.gIntrus = LitTextes(champs, champs.Entier(0, kIntrusMax));
-  for (const Text& variante : fiche.gVariantes) {
-    champs.Exige(fiche.Avec(variante).gNbMots() + std::ssize(fiche.gIntrus) <= kMotsMax,
+Modèle LitPhrase(Champs& champs) {
+  Modèle modèle{.début = champs.Donnée(), .fin = champs.Donnée()};
+  modèle.gVariantes = LitTextes(champs, champs.Entier(0, kVariantesMax - 1) + 1);
+  modèle.gIntrus = LitTextes(champs, champs.Entier(0, kIntrusMax));
+  for (const Text& variante : modèle.gVariantes) {
+    champs.Exige(modèle.Avec(variante).gNbMots() + std::ssize(modèle.gIntrus) <= kMotsMax,
                  u"Une phrase a plus de " + Chiffres(kMotsMax) + u" mots.");
   }
-  return fiche;
+  return modèle;
 }
 
-Fiche LitQuestions(Champs& champs) {
-  Fiche fiche{.début = champs.Donnée()};
-  fiche.questions.resize(champs.Entier(1, kQuestionsMax));
-  for (Question& question : fiche.questions) {
+Modèle LitQuestions(Champs& champs) {
+  Modèle modèle{.début = champs.Donnée()};
+  modèle.questions.resize(champs.Entier(1, kQuestionsMax));
+  for (Question& question : modèle.questions) {
     question.texte = champs.Donnée();
     for (Text& réponse : question.gReponses) réponse = champs.Donnée();
   }
-  return fiche;
+  return modèle;
 }
 
 Text Nombre(size_t nombre) {
@@ -45,9 +45,9 @@ TypeSerie LitType(Champs& champs) {
 
 SerieDePhrases LitSerie(Champs champs) {
   SerieDePhrases série{LitType(champs)};
-  série.fiches.resize(champs.Entier(1, kPhrasesMax));
-  for (Fiche& fiche : série.fiches) {
-    fiche = série.gTypeSerie == TypeSerie::Questions ? LitQuestions(champs) : LitPhrase(champs);
+  série.modèles.resize(champs.Entier(1, kPhrasesMax));
+  for (Modèle& modèle : série.modèles) {
+    modèle = série.gTypeSerie == TypeSerie::Questions ? LitQuestions(champs) : LitPhrase(champs);
   }
   return série;
 }
@@ -57,20 +57,20 @@ std::vector<Text> SerieDePhrases::Lignes() const {
   const auto ajoute = [&](const auto& textes) {
     for (const Text& texte : textes) lignes.push_back(EnChamp(texte));
   };
-  for (const Fiche& fiche : fiches) {
-    lignes.push_back(EnChamp(fiche.début));
+  for (const Modèle& modèle : modèles) {
+    lignes.push_back(EnChamp(modèle.début));
     if (gTypeSerie == TypeSerie::Questions) {
-      lignes.push_back(Nombre(fiche.questions.size()));
-      for (const Question& question : fiche.questions) {
+      lignes.push_back(Nombre(modèle.questions.size()));
+      for (const Question& question : modèle.questions) {
         lignes.push_back(EnChamp(question.texte));
         ajoute(question.gReponses);
       }
     } else {
-      lignes.push_back(EnChamp(fiche.fin));
-      lignes.push_back(Nombre(fiche.gVariantes.size() - 1));
-      ajoute(fiche.gVariantes);
-      lignes.push_back(Nombre(fiche.gIntrus.size()));
-      ajoute(fiche.gIntrus);
+      lignes.push_back(EnChamp(modèle.fin));
+      lignes.push_back(Nombre(modèle.gVariantes.size() - 1));
+      ajoute(modèle.gVariantes);
+      lignes.push_back(Nombre(modèle.gIntrus.size()));
+      ajoute(modèle.gIntrus);
     }
   }
   return lignes;

@@ -21,7 +21,7 @@ struct Question {
 };
 
 /// A sentence as its series holds it. In a series of questions, it is its start alone.
-struct Fiche {
+struct Modèle {
   Text début{};
   Text fin{};
   std::vector<Text> gVariantes{};
@@ -29,17 +29,17 @@ struct Fiche {
   std::vector<Question> questions{};
 
   Phrase Avec(const Text& variante) const { return Phrase(début + variante + fin, gIntrus); }
-  bool operator==(const Fiche&) const = default;
+  bool operator==(const Modèle&) const = default;
 };
 
 struct SerieDePhrases {
-  int gNbPhrases() const { return static_cast<int>(fiches.size()); }
+  int gNbPhrases() const { return static_cast<int>(modèles.size()); }
   /// The lines of its file.
   std::vector<Text> Lignes() const;
   bool operator==(const SerieDePhrases&) const = default;
 
   TypeSerie gTypeSerie = TypeSerie::Vrac;
-  std::vector<Fiche> fiches{};
+  std::vector<Modèle> modèles{};
 };
 
 TypeSerie LitType(Champs& champs);
