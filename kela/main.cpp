@@ -37,7 +37,8 @@ std::vector<Sujet> Sujets() {
         u"L'élève progresse dans chaque exercice séparément, d'après ses résultats. Il peut être, "
         u"par exemple, au niveau 1 dans un exercice et au niveau 5 dans un autre.",
         u"Selon l'exercice, le niveau règle :",
-        u"- le nombre et la longueur des mots affichés ou étudiés ;", u"- la durée de l'affichage ;",
+        u"- le nombre et la longueur des mots affichés ou étudiés ;",
+        u"- la durée de l'affichage ;",
         u"- le nombre de réponses proposées dans les choix multiples."}},
       {u"Les &Séries de phrases",
        u"  LES DIFFERENTES SERIES DE PHRASES :",
@@ -85,7 +86,7 @@ shell::Description shell::DécritProgramme() {
                  {EcranDe(Exercice::PhrasesMélangées), écran<kela9>},
                  {EcranDe(Exercice::QuestionsDeSens), écran<kela10>},
                  {kEcranRésultats, écran<Résultats>},
- {kEcranCréation, écran<CréationSéries>}},
+                 {kEcranCréation, écran<CréationSéries>}},
       .menuInfos = u"&Informations...",
       .menuQuitter = u"&Quitter KELA",
       .quitterAvecTouches = false,

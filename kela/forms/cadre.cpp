@@ -1,6 +1,5 @@
 #include "kela/forms/cadre.h"
 
-
 namespace kela {
 
 Cadre::Cadre(Programme& programme, Réglages réglages)

@@ -81,12 +81,14 @@ CréationSéries::CréationSéries(Programme& programme) : AvecEtat(programme, D
       if (std::exchange(série_.gTypeSerie, type) != type) Modifie();
       AfficheType();
     };
-    lblRôle.emplace_back(fraRéglages, Look{.at = {600, haut + 390, 8500, 600}, .text = Text(sorte.rôle)});
+    lblRôle.emplace_back(fraRéglages,
+                         Look{.at = {600, haut + 390, 8500, 600}, .text = Text(sorte.rôle)});
   }
 
   // Tab goes through the fields in the order in which they are created.
   for (int i = 0; i < kVariantesMax; ++i) {
-    Zone& zone = txtVariante.emplace_back(*this, fraParties, Case(i, 1200), u"Variante" + Str(i + 1));
+    Zone& zone =
+        txtVariante.emplace_back(*this, fraParties, Case(i, 1200), u"Variante" + Str(i + 1));
     zone.onChange = [this, i, suit = zone.onChange] {
       enVue_ = i;
       return suit();
@@ -110,7 +112,8 @@ void CréationSéries::AfficheType() {
   for (size_t i = 0; i < optType.size(); ++i) {
     const TypeSerie type = kSortes[i].type;
     if (type == série_.gTypeSerie) optType[i].select();
-    optType[i].setEnabled(série_.modèles.empty() || (type == TypeSerie::Questions) == AvecQuestions());
+    optType[i].setEnabled(série_.modèles.empty() ||
+                          (type == TypeSerie::Questions) == AvecQuestions());
   }
   fraParties.setVisible(!AvecQuestions());
   fraQuestions.setVisible(AvecQuestions());
@@ -132,7 +135,8 @@ Refus CréationSéries::RefusDeLEnsemble() const {
     if (refus) return u"Phrase" + Str(i + 1) + u". " + *refus;
   }
   if (EstNouveau() && LitCatalogue(suite.dossier).size() >= kThemesMax) {
-    return u"Le catalogue est plein : il ne peut pas dépasser " + Chiffres(kThemesMax) + u" séries.";
+    return u"Le catalogue est plein : il ne peut pas dépasser " + Chiffres(kThemesMax) +
+           u" séries.";
   }
   return {};
 }
@@ -182,7 +186,8 @@ void CréationSéries::MontreVolet(int rang) {
 }
 
 Saisie CréationSéries::Saisi() const {
-  Saisie saisie{.début = (AvecQuestions() ? txtLecture : txtDébut).Valeur(), .fin = txtFin->Valeur()};
+  Saisie saisie{.début = (AvecQuestions() ? txtLecture : txtDébut).Valeur(),
+                .fin = txtFin->Valeur()};
   std::ranges::transform(txtVariante, saisie.variantes.begin(), &Zone::Valeur);
   std::ranges::transform(txtIntrus, saisie.intrus.begin(), &Zone::Valeur);
   for (int i = 0; i < kQuestionsMax; ++i) {

@@ -61,16 +61,18 @@ class CréationSéries : public AvecEtat<Globales, Editeur> {
   Label lblDébut{fraParties,
                  Légende({150, 60, 9060, 330}, u"Le début de la phrase, ou la phrase entière :")};
   Zone txtDébut{*this, fraParties, {150, 390, 9060, 390}, u"Début de la phrase"};
-  Label lblVariantes{fraParties,
-                     Légende({150, 870, 9060, 330},
-                             u"Des variantes pour le milieu, dont une sera tirée au hasard "
-                             u"(facultatif ; pour ne rien mettre, écrivez " +
-                                 Text(kRien) + u") :")};
+  Label lblVariantes{
+      fraParties,
+      Légende(
+          {150, 870, 9060, 330},
+          u"Variantes du milieu, tirées au hasard (facultatif). Pour une variante vide, écrivez " +
+              Text(kRien) + u" :")};
   std::deque<Zone> txtVariante;
-  Label lblFin{fraParties, Légende({150, 2130, 9060, 330}, u"La fin de la phrase, avec son point :")};
+  Label lblFin{fraParties,
+               Légende({150, 2130, 9060, 330}, u"La fin de la phrase, avec son point :")};
   std::optional<Zone> txtFin;
-  Label lblIntrus{fraParties,
-                  Légende({150, 3000, 3000, 480}, u"Mots intrus pour Reconstitution (facultatif) :")};
+  Label lblIntrus{fraParties, Légende({150, 3000, 3000, 480},
+                                      u"Mots intrus pour Reconstitution (facultatif) :")};
   std::deque<Zone> txtIntrus;
 
   Frame fraQuestions{fraPhrase, {.at = {0, 0, 9360, 3660}, .border = false}};

@@ -1,6 +1,5 @@
 #include "kela/forms/kela10.h"
 
-
 namespace kela {
 
 kela10::kela10(Programme& programme)

@@ -28,9 +28,11 @@ class kela10 : public Cadre {
                             u"la phrase du cadre bleu va                                   "
                             u"s'effacer. ",
                     .font = sansBold(9.75)}};
-  Label lblAffQu{
-      fraExercice,
-      {.at = {120, 1680, 9360, 900}, .font = sansBold(12), .back = kYellow, .align = Align::Centre}};
+  Label lblAffQu{fraExercice,
+                 {.at = {120, 1680, 9360, 900},
+                  .font = sansBold(12),
+                  .back = kYellow,
+                  .align = Align::Centre}};
   Frame fraRép{fraExercice,
                {.at = {2280, 2760, 5040, 2295},
                 .text = u"Clique 2 fois sur la bonne réponse",

@@ -53,9 +53,10 @@ Task kela2::ListeExercices() {
 }
 
 Task kela2::ConfirmeChoix(Exercice gExercice, Text nom) {
-  const Text sélection = gExercice == Exercice::QuestionsDeSens
-                             ? état.theme.titre
-                             : u"Thème : " + état.theme.titre + u"                Exercice : " + nom;
+  const Text sélection =
+      gExercice == Exercice::QuestionsDeSens
+          ? état.theme.titre
+          : u"Thème : " + état.theme.titre + u"                Exercice : " + nom;
   const bool ok = co_await confirm(sélection, u"TA SELECTION ...", Buttons::OkCancel);
   fraChoixEx.hide();
   if (!ok) co_return lstTh.setFocus();

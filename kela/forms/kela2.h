@@ -31,7 +31,8 @@ class kela2 : public Feuille {
                     .back = kJaunePâle,
                     .visible = false}};
   ListBox lstEx{fraChoixEx, {.at = {180, 450, 3360, 2790}, .font = sans(12)}, {.rowHeight = 390}};
-  Button cmdRetour{*this, {.at = {120, 6420, 1920, 600}, .text = u"RETOUR", .font = sansBold(9.75)}};
+  Button cmdRetour{*this,
+                   {.at = {120, 6420, 1920, 600}, .text = u"RETOUR", .font = sansBold(9.75)}};
 
   std::vector<Theme> catalogue_;
 };

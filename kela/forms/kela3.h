@@ -29,7 +29,8 @@ class kela3 : public Cadre {
                    {.at = {60, 60, 4935, 1080}, .fore = kBlue, .back = kCyan},
                    {.locked = true, .multiLine = true}};
   ListBox lstAffMots{fraExercice, {.at = {60, 1200, 2400, 5520}}, {.rowHeight = 250}};
-  Label lblAffGroupes{fraExercice, {.at = {5100, 60, 4440, 6660}, .back = kVertPâle, .border = true}};
+  Label lblAffGroupes{fraExercice,
+                      {.at = {5100, 60, 4440, 6660}, .back = kVertPâle, .border = true}};
   Button cmdAccélérer{fraExercice, {.at = {2595, 2040, 2400, 900}, .font = sansBold(9.75)}};
   Button cmdRevoirPh{
       fraExercice,

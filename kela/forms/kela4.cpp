@@ -1,6 +1,5 @@
 #include "kela/forms/kela4.h"
 
-
 namespace kela {
 namespace {
 
@@ -37,6 +36,7 @@ void kela4::AfficheModeEmploi() {
       u" Dans le cadre orange, tu vois 2 mots qui forment le début d'une phrase.\n"
       u" Tu devras choisir le 3ème mot de cette phrase dans la liste de mots bleus.\n");
   lblExplic2.setText(u"     - cheval\n      - enragé\n      - branche\n      - gentil\n");
+  lblExplic2.setAlign(Align::MiddleLeft);
   lblExplic3.setText(u"\n   Sur une ...");
   lblExplic4.setText(
       u" Bien entendu, c'est le mot : \n\n\n"
@@ -69,7 +69,8 @@ void kela4::AfficheChoix() {
     return;
   }
   lblTitreAide1.setText(u"Le mot No" + Str(numéro + 1) + u" se trouve dans cette liste.");
-  lblMotSuivant.setText(EnListe(jeu_->TireCandidats(numéro + 1, MotsBanque, suite.hasard), u"  - "));
+  lblMotSuivant.setText(
+      EnListe(jeu_->TireCandidats(numéro + 1, MotsBanque, suite.hasard), u"  - "));
 }
 
 Task kela4::VerifieMot(int rang) {

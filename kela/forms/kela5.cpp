@@ -1,6 +1,5 @@
 #include "kela/forms/kela5.h"
 
-
 namespace kela {
 
 kela5::kela5(Programme& programme)
@@ -42,11 +41,12 @@ void kela5::Reprend() {
 void kela5::PlaceReponse() {
   const auto [ligne, colonne, longueur] = jeu_->PlaceDuMot();
   const auto [largeur, hauteur] = cellOf(lblAffPh.font());
-  const Look look{.at = {largeur * (colonne - 1), 2 * hauteur * ligne, largeur * longueur + 40, hauteur},
-                  .font = lblAffPh.font(),
-                  .fore = kDarkGreen,
-                  .back = kWhite,
-                  .border = false};
+  const Look look{
+      .at = {largeur * (colonne - 1), 2 * hauteur * ligne, largeur * longueur + 40, hauteur},
+      .font = lblAffPh.font(),
+      .fore = kDarkGreen,
+      .back = kWhite,
+      .border = false};
   réponse_ = &txtRép.emplace_back(fraPhrase, look, TextBoxOptions{.appendOnly = true});
   réponse_->setSpokenName(u"Mot effacé");
   réponse_->onKey = [this](char16_t touche) { return Tape(touche); };

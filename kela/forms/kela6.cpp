@@ -1,6 +1,5 @@
 #include "kela/forms/kela6.h"
 
-
 namespace kela {
 namespace {
 

@@ -43,11 +43,14 @@ class kela6 : public Cadre {
                   .font = sansBold(9.75),
                   .back = kJaunePâle}};
   Label lblFlash{fraFlash, {.at = {120, 420, 9120, 840}, .fore = kBlue, .align = Align::Centre}};
-  TextBox txtFlash{fraFlash, {.at = {1680, 1380, 6000, 540}, .align = Align::Centre}, {.maxLength = 36}};
+  TextBox txtFlash{
+      fraFlash, {.at = {1680, 1380, 6000, 540}, .align = Align::Centre}, {.maxLength = 36}};
 
-  Frame fraAide{
-      fraExercice,
-      {.at = {120, 4200, 9360, 1770}, .text = u"A  I  D  E  S", .font = sansBold(9.75), .back = kVertPâle}};
+  Frame fraAide{fraExercice,
+                {.at = {120, 4200, 9360, 1770},
+                 .text = u"A  I  D  E  S",
+                 .font = sansBold(9.75),
+                 .back = kVertPâle}};
   Button cmdRevoir{fraAide,
                    {.at = {180, 420, 3900, 540},
                     .text = u"Pour revoir le flash, clique ici.",
@@ -61,7 +64,8 @@ class kela6 : public Cadre {
                  .text = u"NON, voici ce que tu as écrit :",
                  .font = sansBold(9.75),
                  .back = kGreen}};
-  Label lblFaux{fraFaux, {.at = {120, 420, 4560, 600}, .font = courierBold(9.75), .align = Align::Middle}};
+  Label lblFaux{fraFaux,
+                {.at = {120, 420, 4560, 600}, .font = courierBold(9.75), .align = Align::Middle}};
 
   Button cmdPrêt{fraExercice,
                  {.at = {1680, 1800, 6375, 3900},

@@ -1,6 +1,5 @@
 #include "kela/forms/kela7.h"
 
-
 namespace kela {
 
 kela7::kela7(Programme& programme) : Cadre(programme, {.titre = u"KELA - 7 - Phrases à décoder"}) {
@@ -14,7 +13,9 @@ kela7::kela7(Programme& programme) : Cadre(programme, {.titre = u"KELA - 7 - Phr
                     .text = Text(1, lettre),
                     .font = timesBold(14.25),
                     .back = kLightGrey};
-    cmdAlphabet.emplace_back(fraExercice, look).onClick = [this, lettre] { return Propose(lettre); };
+    cmdAlphabet.emplace_back(fraExercice, look).onClick = [this, lettre] {
+      return Propose(lettre);
+    };
   }
   cmdAide.onClick = [this] {
     if (const auto aide = jeu_->Aide(compteurs)) lblAide.setText(*aide);
@@ -39,6 +40,7 @@ bool kela7::Présente() {
   if (!séance.TirePhrase(suite.hasard, Décodage::Convient)) return false;
   jeu_.emplace(séance.phrase(), gNiveau, suite.hasard);
   lblAide.setText({});
+  cmdAide.setFocus();
   AffichePhrase();
   return true;
 }

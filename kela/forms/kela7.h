@@ -28,9 +28,11 @@ class kela7 : public Cadre {
   std::deque<Button> cmdSignes;
   std::deque<Button> cmdAlphabet;
 
-  Frame fraAide{
-      fraExercice,
-      {.at = {120, 5100, 6720, 1560}, .text = u"A I D E", .font = sansBold(9.75), .back = kLightGrey}};
+  Frame fraAide{fraExercice,
+                {.at = {120, 5100, 6720, 1560},
+                 .text = u"A I D E",
+                 .font = sansBold(9.75),
+                 .back = kLightGrey}};
   Label lblConsigneAide{
       fraAide,
       {.at = {180, 420, 3120, 960},

@@ -91,7 +91,8 @@ bool kela8::Présente() {
 }
 
 void kela8::AffichePhrase() {
-  lblAffPh.setText(u"\n  PHRASE RECONSTRUITE :\n" + Aérée(CoupeEnLignes(jeu_->Reconstruite()), u"  "));
+  lblAffPh.setText(u"\n  PHRASE RECONSTRUITE :\n" +
+                   Aérée(CoupeEnLignes(jeu_->Reconstruite()), u"  "));
   lstChange.hide();
   fraChange.setText({});
 }

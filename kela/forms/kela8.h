@@ -35,13 +35,14 @@ class kela8 : public Cadre {
       {.at = {120, 2070, 9360, 270},
        .text = u"Si le mot rouge te convient, clique dessus. Sinon, clique sur CHANGER DE MOT.",
        .align = Align::Centre}};
-  Label lblAffPh{fraExercice, {.at = {0, 2400, 9600, 1680}, .font = courier(9.75), .back = kCyanPâle}};
+  Label lblAffPh{fraExercice,
+                 {.at = {0, 2400, 9600, 1680}, .font = courier(9.75), .back = kCyanPâle}};
 
   Frame fraChange{fraExercice,
                   {.at = {120, 4140, 6360, 2580}, .font = sansBold(9.75), .back = kLightGrey}};
   ListBox lstChange{fraChange, {.at = {180, 360, 3300, 2160}}, {.rowHeight = 250}};
-  Button cmdChange{fraChange,
-                   {.at = {3660, 360, 2520, 900}, .text = u"CHANGER DE MOT", .font = sansBold(9.75)}};
+  Button cmdChange{
+      fraChange, {.at = {3660, 360, 2520, 900}, .text = u"CHANGER DE MOT", .font = sansBold(9.75)}};
 
   std::vector<Text> MotsBanque;
   std::optional<MotsMélangés> jeu_;

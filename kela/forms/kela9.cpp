@@ -1,6 +1,5 @@
 #include "kela/forms/kela9.h"
 
-
 namespace kela {
 namespace {
 
@@ -23,7 +22,8 @@ kela9::kela9(Programme& programme)
       const Look look{.at = première.moved(colonne * kCellule.width, ligne * kCellule.height),
                       .border = false,
                       .enabled = false};
-      TextBox& cellule = txtGrilMots.emplace_back(fraExercice, look, TextBoxOptions{.locked = true});
+      TextBox& cellule =
+          txtGrilMots.emplace_back(fraExercice, look, TextBoxOptions{.locked = true});
       cellule.onDoubleClick = cellule.onEnter = [this, colonne] { return VerifieMot(colonne); };
     }
   }

@@ -21,7 +21,8 @@ Task Résultats::load() {
 
   Progression progression(suite.gProgression);
   progression.EcritNiveau(bilan.gExercice, bilan.NouveauNiveau());
-  const bool ajouté = progression.AjouteEnregistrement(état.gTheme, bilan.gExercice, bilan.compteurs);
+  const bool ajouté =
+      progression.AjouteEnregistrement(état.gTheme, bilan.gExercice, bilan.compteurs);
   suite.gProgression = progression.ligne();
   if (ajouté) {
     co_await SauveProgression();

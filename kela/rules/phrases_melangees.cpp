@@ -1,6 +1,5 @@
 #include "kela/rules/phrases_melangees.h"
 
-
 namespace kela {
 
 int PhrasesMélangées::SecondesDeRéflexion(int niveau) {

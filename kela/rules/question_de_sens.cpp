@@ -1,6 +1,5 @@
 #include "kela/rules/question_de_sens.h"
 
-
 namespace kela {
 
 QuestionDeSens::QuestionDeSens(const Modèle& modèle, int niveau, Random& hasard) {

@@ -34,7 +34,8 @@ void ElargitAuxMotsEntiers(Modèle& modèle) {
   const auto soudés = [](const Text& avant, const Text& après) {
     return !avant.empty() && !après.empty() && isLetter(avant.back()) && isLetter(après.front());
   };
-  while (std::ranges::any_of(variantes, [&](const Text& v) { return soudés(modèle.début, v + modèle.fin); })) {
+  while (std::ranges::any_of(variantes,
+                             [&](const Text& v) { return soudés(modèle.début, v + modèle.fin); })) {
     for (Text& variante : variantes) variante.insert(0, 1, début.back());
     début.pop_back();
   }
@@ -182,7 +183,8 @@ std::vector<Text> Listing(const SerieDePhrases& série, const Text& titre) {
     for (const auto& [texte, réponses] : modèle.questions) {
       lignes.push_back(retrait + texte);
       lignes.push_back(retrait + retrait + u"Bonne réponse : " + réponses.front());
-      lignes.push_back(retrait + retrait + u"Autres : " + join(std::span(réponses).subspan(1), u" / "));
+      lignes.push_back(retrait + retrait + u"Autres : " +
+                       join(std::span(réponses).subspan(1), u" / "));
     }
   }
   return lignes;

@@ -6,7 +6,10 @@
 namespace kela {
 
 Séance::Séance(SerieDePhrases série, Exercice exercice, int niveau, Random& hasard)
-    : série_(std::move(série)), exercice_(exercice), niveau_(niveau), àVenir_(série_.modèles.size()) {
+    : série_(std::move(série)),
+      exercice_(exercice),
+      niveau_(niveau),
+      àVenir_(série_.modèles.size()) {
   std::iota(àVenir_.begin(), àVenir_.end(), 0);
   if (série_.gTypeSerie == TypeSerie::Vrac) hasard.shuffle(àVenir_);
 }
@@ -47,7 +50,8 @@ bool Séance::TireGroupe(Random& hasard, int nombre, const Critère& convient) {
   std::vector<Phrase> groupe;
   const Critère seDistingue = [&](const Phrase& phrase) {
     return convient(phrase) && std::ranges::none_of(groupe, [&](const Phrase& autre) {
-             return autre.gPhrase.compare(0, kLongueurDébut, phrase.gPhrase, 0, kLongueurDébut) == 0;
+             return autre.gPhrase.compare(0, kLongueurDébut, phrase.gPhrase, 0, kLongueurDébut) ==
+                    0;
            });
   };
   if (série_.gTypeSerie == TypeSerie::Vrac) hasard.shuffle(àVenir_);

@@ -1,6 +1,5 @@
 #include "kela/rules/serie.h"
 
-
 namespace kela {
 namespace {
 

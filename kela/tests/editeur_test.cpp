@@ -47,7 +47,8 @@ TEST(Editeur, ASeriesOfSentencesIsAppendedToTheCatalogueAndPlayed) {
   for (const bool story : {false, true}) {
     Teacher teacher;
     teacher.beginSeries(story ? u"Petite histoire" : u"Phrases en vrac");
-    teacher.fill({u"Ce matin, le", u"chat", u"gros chien", {}, {}, {}, {}, u"dort au soleil.", u"lune"});
+    teacher.fill(
+        {u"Ce matin, le", u"chat", u"gros chien", {}, {}, {}, {}, u"dort au soleil.", u"lune"});
     EXPECT_TRUE(teacher.sees(u"Ce matin, le gros chien dort au soleil."));
     teacher.screenshot("kela-editeur-phrase");
     teacher.click(u"Valider");
@@ -64,7 +65,8 @@ TEST(Editeur, ASeriesOfSentencesIsAppendedToTheCatalogueAndPlayed) {
     const Theme added = LitCatalogue(teacher.folder).back();
     EXPECT_EQ(added.nomCourt, Text(u"classe"));
     EXPECT_EQ(added.type, story ? TypeSerie::Histoire : TypeSerie::Vrac);
-    const Modèle first{u"Ce matin, le", u"dort au soleil.", {u" chat ", u" gros chien "}, {u"lune"}};
+    const Modèle first{
+        u"Ce matin, le", u"dort au soleil.", {u" chat ", u" gros chien "}, {u"lune"}};
     EXPECT_EQ(ChargeSerie(teacher.folder, added).modèles.at(0), first);
     teacher.playsIt(story ? Exercice::Flash : Exercice::Reconstitution);
   }

@@ -7,8 +7,9 @@ namespace {
 
 using Kind = Control::Kind;
 
-constexpr TextView kNames[] = {u"Reconstitution", u"Finir une phrase", u"Mots effacés",      u"Flash",
-                               u"Décodage",       u"Mots mélangés",    u"Phrases mélangées"};
+constexpr TextView kNames[] = {
+    u"Reconstitution", u"Finir une phrase", u"Mots effacés",     u"Flash",
+    u"Décodage",       u"Mots mélangés",    u"Phrases mélangées"};
 
 }  // namespace
 
@@ -20,7 +21,8 @@ SerieDePhrases SeriesOf(TypeSerie type, const std::vector<Text>& sentences) {
 
 void EleveKela::install(const SerieDePhrases& series) const {
   write(u"essai.klx", series.Lignes());
-  write(kCatalogue, LignesDuCatalogue({{u"absent", u"Perdu"}}, {u"essai", u"Essai", series.gTypeSerie}));
+  write(kCatalogue,
+        LignesDuCatalogue({{u"absent", u"Perdu"}}, {u"essai", u"Essai", series.gTypeSerie}));
 }
 
 void EleveKela::open(TextView title, Exercice exercise, int level) {
@@ -110,7 +112,7 @@ void EleveKela::fillIn() {
 void EleveKela::copyFlashes() {
   click(u"Quand tu seras prêt(e)");
   while (!seesMessage()) {
-    const Text piece = sights(Kind::Label).at(1).text.substr(1);
+    const Text piece = sights(Kind::Label).back().text.substr(1);
     waits(1500ms);
     paste(piece);
     press(Key::Enter);
@@ -154,7 +156,8 @@ void EleveKela::unmixSentences() {
 }
 
 void EleveKela::answer() {
-  const Modèle& model = state<Globales>().série.modèles.at(session().compteurs.gNbPhrasesFaites - 1);
+  const Modèle& model =
+      state<Globales>().série.modèles.at(session().compteurs.gNbPhrasesFaites - 1);
   EXPECT_TRUE(sees(model.début));
   click(u"Pour voir la question");
   for (const Question& question : model.questions) {

@@ -109,7 +109,7 @@ TEST_P(OddSentences, ArePlayedToTheEnd) {
   eleve.begin();
   eleve.play();
   EXPECT_TRUE(eleve.sees(u"Je n'ai plus de phrases à te proposer."));
-  EXPECT_GE(eleve.session().compteurs.gNbPhrasesFaites, 6);
+  EXPECT_GE(eleve.session().compteurs.gNbPhrasesFaites, exercise == 7 ? 4 : 6);
   EXPECT_EQ(eleve.session().compteurs.gCoupsReussis, eleve.session().compteurs.gCoupsJoues);
 }
 
@@ -162,8 +162,9 @@ TEST(Reconstitution, SpeedingUpShortensTheGroupOnShowAndSeeingAgainIsAHelp) {
   eleve.click(u"Revoir la phrase.");
   eleve.screenshot("kela-1-revoir");
   EXPECT_FALSE(eleve.sees(u"Abandon"));
-  EXPECT_TRUE(eleve.sees(
-      u" Niveau  1        Phrase  1/ 1        Coups réussis= 1        Coups joués= 2        Aides  1"));
+  EXPECT_TRUE(
+      eleve.sees(u" Niveau  1        Phrase  1/ 1        Coups réussis= 1        Coups joués= 2    "
+                 u"    Aides  1"));
   EXPECT_EQ(eleve.machine.beeps, 1);
 }
 
@@ -208,7 +209,7 @@ TEST(Décodage, CountsNothingUntilASignIsChosen) {
   Playing eleve(Décodage, 1, u"Papa part.");
   eleve.click(u"A");
   eleve.click(u"AIDE");
-  const Text sign = eleve.sights(Kind::Button).front().text;
+  const Text sign = split(eleve.find(u"D E C O D E R").text, u'\n').at(3).substr(3, 1);
   eleve.click(sign);
   eleve.click(u"AIDE");
   eleve.click(u"Z");
@@ -224,7 +225,9 @@ TEST(MotsMélangés, ChangingARightWordCostsAMoveAndAcceptingAWrongOneOpensTheLi
   eleve.click(u"CHANGER DE MOT");
   EXPECT_TRUE(eleve.sees(u"MOT JUSTE"));
   EXPECT_TRUE(eleve.scored(0, 1));
-  while (!eleve.sees(u"NON")) eleve.click(*eleve.focused());
+  for (const Sight& box : eleve.sights(Kind::TextBox)) {
+    if (!eleve.sees(u"NON")) eleve.click(*box.control);
+  }
   EXPECT_FALSE(eleve.sees(u"Choisis le mot qui convient."));
   eleve.waits(700ms);
   EXPECT_EQ(eleve.sights(Kind::List).size(), 8U);

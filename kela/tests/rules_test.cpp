@@ -35,7 +35,8 @@ TEST(Phrase, SplitsIntoWordsThatKeepTheirMarkAndTheirPlace) {
 
 TEST(Reconstitution, GroupsWordsWithinTheLimit) {
   const Phrase phrase(u"Le chat dort tranquillement sur le lit.");
-  EXPECT_EQ(Groupes(phrase, 8), (Texts{u"Le chat ", u"dort ", u"tranquillement ", u"sur le ", u"lit. "}));
+  EXPECT_EQ(Groupes(phrase, 8),
+            (Texts{u"Le chat ", u"dort ", u"tranquillement ", u"sur le ", u"lit. "}));
   EXPECT_EQ(Groupes(phrase, 1).size(), 7U);
 }
 
@@ -100,7 +101,8 @@ TEST(Flash, CutsPiecesAndUncoversEachAtItsPlace) {
   const std::tuple<Text, int, Texts> cases[] = {
       {u"Le chat dort.", 3, {u"Le", u"chat", u"dort."}},
       {u"Jeudi dernier, il a plu.", 5, {u"Jeudi", u"dernier,", u"il a plu."}},
-      {u"Quoi ?  Il dit : extraordinairement... oui !", 5,
+      {u"Quoi ?  Il dit : extraordinairement... oui !",
+       5,
        {u"Quoi Il", u"dit :", u"extraordinairement.", u"oui"}},
   };
   for (const auto& [sentence, level, pieces] : cases) {
@@ -108,7 +110,8 @@ TEST(Flash, CutsPiecesAndUncoversEachAtItsPlace) {
     Compteurs counters;
     for (const Text& piece : pieces) {
       EXPECT_EQ(game.Morceau(), piece);
-      EXPECT_EQ(game.Propose(piece, counters), piece == pieces.back() ? Coup::PhraseTerminée : Coup::Juste);
+      EXPECT_EQ(game.Propose(piece, counters),
+                piece == pieces.back() ? Coup::PhraseTerminée : Coup::Juste);
     }
     EXPECT_EQ(game.PhraseMasquee(), sentence);
   }
@@ -163,7 +166,10 @@ TEST(Bilan, MarksAndRaisesTheLevel) {
     Text ending;
   } cases[] = {
       {4, {6, 20, 20, 0}, 11, 5, u"supérieur.\nParfait. On ne peut pas faire mieux.\n"},
-      {4, {4, 20, 20, 0}, 11, 4,
+      {4,
+       {4, 20, 20, 0},
+       11,
+       4,
        u"sans faute.\nMais,  tu t'es arrêté(e) trop tôt.\n"
        u"  Pour passer au niveau supérieur, il faut faire au moins  5 phrases.\n"},
       {4, {5, 20, 18, 2}, 9, 5, u"supérieur.\nTrès bien.\n"},
@@ -220,7 +226,8 @@ TEST(Saisie, RefusesWhatTheFileOrAnExerciseCannotHold) {
       {TypeSerie::Vrac, {u"Le chat dort.", {}, {}, {u"dort"}}, u"pas un intrus"},
       {TypeSerie::Vrac, {u"Le chat dort.", {}, {}, {u"un os"}}, u"un seul mot"},
       {TypeSerie::Questions, {u"Tom dort."}, u"au moins une question"},
-      {TypeSerie::Questions, {.début = u"Tom dort.", .questions = {{{}, question}}},
+      {TypeSerie::Questions,
+       {.début = u"Tom dort.", .questions = {{{}, question}}},
        u"réponse 1 de la question 2 est en double"},
   };
   for (const auto& [type, fields, reason] : cases) {
