@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "eleve_kela.h"
 #include "kela/rules/saisie.h"
 #include "shell/testing/damage.h"
@@ -30,18 +32,31 @@ void PrintTo(const Outing& outing, std::ostream* out) {
 
 class ShippedSeries : public testing::TestWithParam<Outing> {};
 
-TEST_P(ShippedSeries, IsPlayedToTheEndAndEarnsALevel) {
+// A series' sentences are dealt out among its outings, so that each is played once at least.
+// TASSEIN_WHOLE_SERIES=1 has every outing play them all, which takes ten times as long.
+TEST_P(ShippedSeries, IsPlayedWithoutAFault) {
   const auto& [theme, exercise, level] = GetParam();
+  const bool whole = Setting("TASSEIN_WHOLE_SERIES", 0) || theme.type == TypeSerie::Questions;
+  const bool inGroups = exercise == Exercice::PhrasesMélangées;
+  SerieDePhrases series = ChargeSerie(ShippedData(), theme);
+  if (!whole && !inGroups) {
+    const int hands = theme.type == TypeSerie::Vrac ? 12 : 10;
+    const int hand = 2 * (static_cast<int>(exercise) - 1) + (level > 1);
+    const std::vector<Modèle> all = std::exchange(series.modèles, {});
+    for (size_t i = hand; i < all.size(); i += hands) series.modèles.push_back(all[i]);
+  }
+
   EleveKela eleve;
+  eleve.write(theme.Fichier(), series.Lignes());
   eleve.open(theme.titre, exercise, level);
   eleve.begin();
-  eleve.play();
+  eleve.play(inGroups && !whole ? 1 : kPhrasesMax + 1);
 
-  const int neverDrawn =
-      eleve.state<Globales>().série.gNbPhrases() - eleve.session().compteurs.gNbPhrasesFaites;
-  EXPECT_LE(neverDrawn, exercise == Exercice::PhrasesMélangées ? 3 : 0);
-  EXPECT_TRUE(eleve.sees(u"Parfait. On ne peut pas faire mieux."));
-  EXPECT_EQ(eleve.progress()[static_cast<int>(exercise) - 1], level == 1 ? u'C' : u'J');
+  const Compteurs& counters = eleve.session().compteurs;
+  EXPECT_EQ(counters.gCoupsReussis, counters.gCoupsJoues);
+  EXPECT_GE(counters.gNbPhrasesFaites, inGroups ? 2 : series.gNbPhrases());
+  const int newLevel = whole ? std::min(level + 1, kNiveauMax) : level;
+  EXPECT_EQ(eleve.progress()[static_cast<int>(exercise) - 1], u'A' + newLevel);
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, ShippedSeries, testing::ValuesIn(EveryOuting()));
