@@ -18,15 +18,14 @@ class zivu2 : public Feuille {
   void Charge(int thème);
 
   Label lblChoixTh{
-      *this, Caché(Panneau({1200, 180, 7200, 600}, u"Clique 2 fois sur le thème que tu veux faire.",
+      *this, Caché(Panneau({600, 180, 8400, 600}, u"Clique 2 fois sur le thème que tu veux faire.",
                            sans(12)))};
   ListBox lstChoixTh{*this,
-                     {.at = {1200, 900, 7200, 2760}, .font = courierBold(9.75), .visible = false},
+                     {.at = {600, 900, 8400, 2760}, .font = courierBold(9.75), .visible = false},
                      {.rowHeight = 335}};
-  Label lblRègleJeu{*this,
-                    Caché(Panneau({1200, 3780, 7200, 2580}, {}, sansBold(9.75), kVertClair))};
-  Button cmdRègle{*this, Bouton({1200, 6480, 3480, 570}, u"Quelques conseils...")};
-  Button cmdRetour{*this, Bouton({4920, 6480, 3480, 570}, u"RETOUR")};
+  Label lblRègleJeu{*this, Caché(Panneau({600, 3780, 8400, 2580}, {}, sansBold(9.75), kVertClair))};
+  Button cmdRègle{*this, Bouton({600, 6480, 4080, 570}, u"Quelques conseils...")};
+  Button cmdRetour{*this, Bouton({4920, 6480, 4080, 570}, u"RETOUR")};
 };
 
 }  // namespace zivu

@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "joueuse.h"
+#include "shell/testing/damage.h"
 
 namespace zivu {
 
@@ -24,7 +25,7 @@ struct Cas {
   JeuDEssai jeu;
   std::function<void(Joueuse&)> faute;
   int coût;
-  std::optional<int> gain;
+  std::optional<int> gain;  ///< None where it depends on the draw.
 };
 
 void PrintTo(const Cas& cas, std::ostream* sortie) {
@@ -132,7 +133,9 @@ TEST_P(ChaqueJeu, ChargesAMistakeOutlastsSideTripsAndPaysItsWinOnce) {
   léa.Gagne();
   EXPECT_TRUE(léa.sees(u"Un crustacé."));
   const int points = léa.Points();
-  EXPECT_EQ(points + cas.coût, cas.gain.value_or(points + cas.coût));
+  if (cas.gain) {
+    EXPECT_EQ(points, *cas.gain - cas.coût);
+  }
   for (const Sight& vu : léa.sights()) {
     if (vu.at.top > 1800 && vu.at.top < 6200 && !contains(vu.text, u"Pour continuer")) {
       léa.doubleClick(Point{vu.at.left + 30, vu.at.top + 30});
@@ -154,6 +157,21 @@ TEST_P(ChaqueJeu, LeavesNothingBehindWhenAbandoned) {
   EXPECT_EQ(léa.caption(), u"Zivu - 1 - Accueil");
   EXPECT_FALSE(léa.desktop().idleTime());
   EXPECT_EQ(léa.progress(), u"ABA");
+}
+
+// Left to itself, the whole program's monkey seldom gets as far as a given game.
+TEST_P(ChaqueJeu, SurvivesAChildAtTheKeyboard) {
+  Joueuse léa({GetParam().jeu});
+  Random hasard(Setting("TASSEIN_MONKEY_SEED", 1));
+  léa.Commence();
+  for (int reste = Setting("TASSEIN_MONKEY_ACTIONS", 1500) / 10; reste > 0; --reste) {
+    léa.actAtRandom(hasard, {u"maz\r", Text(40, u'w')});
+    if (léa.caption() == u"Zivu - 1 - Accueil") {
+      léa.setProgress(u"AA");
+      léa.Commence();
+    }
+    ASSERT_TRUE(léa.hasWayOn()) << toUtf8(léa.caption());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jeux, ChaqueJeu, testing::ValuesIn(TousLesJeux()));

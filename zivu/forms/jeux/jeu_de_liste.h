@@ -35,7 +35,8 @@ class JeuDeListe : public Jeu {
     lblAide.setVisible(!aide.empty());
   }
 
-  Label lblQuestion{fraPlateau, Consigne({}, courierBold(12))};
+  Frame fraQuestion{fraPlateau, Consigne({})};
+  Label lblQuestion{fraQuestion, Panneau({240, 120, 9120, 1200}, {}, courierBold(12))};
   Label lblConsigne{fraPlateau, Panneau({}, {}, sans(12), kYellow)};
   ListBox lstQcm{fraPlateau, {.font = sansBold(11), .back = kYellow}, {.rowHeight = kLigne}};
   Label lblAide{fraPlateau, Caché(Bordé(Panneau({}, {}, sansBold(12), kGreen)))};

@@ -29,8 +29,8 @@ class segments : public JeuDeCases {
 
   Label lblConsigne1{
       fraPlateau,
-      Consigne(u"Les lettres du mot à trouver sont représentées par des segments. Plus le segment"
-               u" est long, et plus la lettre est proche de la fin de l'alphabet."
+      Consigne(u"Les lettres du mot à trouver sont représentées par des segments. Plus le segment\n"
+               u" est long, et plus la lettre est proche de la fin de l'alphabet.\n"
                u" Exemple : le A est représenté par un trait très court, le Z par un trait très "
                u"long.",
                sansBold(11), 990)};

@@ -46,9 +46,9 @@ class syllabes : public Jeu {
   Label lblConsigne1{
       fraPlateau,
       Consigne(u"J'ai mélangé les syllabes qui forment les " + Str(nbMots_) +
-                   u" mots que tu dois trouver. Construis chaque mot syllabe par syllabe, et quand "
-                   u"ce mot sera construit,\ntu cliqueras sur < LE MOT EST ENTIER >.",
-               sansBold(11))};
+               u" mots que tu dois trouver.\n"
+               u" Construis chaque mot syllabe par syllabe, et quand ce mot sera construit,\n"
+               u"tu cliqueras sur < LE MOT EST ENTIER >.")};
   ListBox lstDéfin{
       fraPlateau,
       {.at = {0, 1530, kLargeur, hauteurMots_}, .font = sansBold(11), .fore = kBlue, .back = kCyan},

@@ -30,13 +30,14 @@ class Tirettes : public Jeu {
   struct Ligne {
     Ligne(Container& parent, int haut, int hauteur)
         : cmdGauche(parent, Bouton({0, haut, kGauche, hauteur}, u"→", sansBold(16))),
-          lblLettres(parent, Bande({kGauche, haut, kColonneRouge + kLettre - kGauche, hauteur - 15},
+          lblLettres(parent, Bande({kGauche, haut, kColonneRouge + kLettre - kGauche, hauteur},
                                    kYellow, kBlack)),
           picLettre(parent, Bande({kColonneRouge, haut, kLettre, hauteur}, kRed, kWhite)),
           cmdDroite(parent, Bouton({8970, haut, 630, hauteur}, u"←", sansBold(16))) {}
 
     static Look Bande(Rect place, Color fond, Color encre) {
-      return {place, {}, courierBold(24).withCell({kLettre, place.height / 60 * 60}), encre, fond};
+      const Font police = courierBold(24).withCell({kLettre, place.height});
+      return {place.inset(0, 10), {}, police, encre, fond};
     }
 
     Button cmdGauche;
