@@ -133,7 +133,7 @@ class ListPeer : public PeerOf<QListWidget> {
     if (before) {
       static_cast<QObject*>(widget())->event(&event);
     } else {
-      list().select(0);
+      list().select(code == Qt::Key_End ? list().count() - 1 : 0);
     }
     if (const auto row = selected(); row && row != before) raise(list().onSelect, *row);
     return true;

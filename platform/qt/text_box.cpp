@@ -67,6 +67,10 @@ class EditPeer : public Peer {
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
     if (code == Qt::Key_Return || code == Qt::Key_Enter || code == Qt::Key_Escape) return false;
     if (options.appendOnly || event.matches(QKeySequence::Undo)) return true;
+    // The widget would enter a letter typed with Alt, unseen by the filter.
+    if (!event.text().isEmpty() && event.text().front().category() != QChar::Other_Control) {
+      return true;
+    }
 
     // Moving the caret, selecting, Delete and Cut are the widget's own.
     const Text before = text();

@@ -277,6 +277,11 @@ void Driver::type(TextView text, Here here) {
   }
 }
 
+void Driver::typeWithAlt(char letter, Here here) {
+  QTest::keyClick(desktop_->window().windowHandle(), letter, Qt::AltModifier);
+  settle(here);
+}
+
 void Driver::paste(TextView text, Here here) {
   QGuiApplication::clipboard()->setText(toQt(text));
   QTest::keyClick(desktop_->window().windowHandle(), Qt::Key_V, Qt::ControlModifier);

@@ -69,6 +69,7 @@ class Driver {
   void moveMouse(Point onScreen, Here here = Here::current());
   /// '\r' is Enter and '\b' Backspace. Circumflexes and diaereses come as a dead key's would.
   void type(TextView text, Here here = Here::current());
+  void typeWithAlt(char letter, Here here = Here::current());
   void paste(TextView text, Here here = Here::current());
   void press(Key key, Here here = Here::current());
   /// The captions of a menu and, if it has some, of one of its entries, with their "&".

@@ -116,6 +116,7 @@ TEST_F(Forms, TypedComposedAndPastedCharactersEachReachTheHandlerOnce) {
     page.box.type(key);
   };
   type(u"aê-7ïz\b");
+  typeWithAlt('x');
   paste(u"b-cdefg");
   EXPECT_EQ(heard, u"aê7ïz\bbcdefg");
   EXPECT_EQ(page.box.text(), u"aê7ïbcde");
