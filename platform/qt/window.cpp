@@ -83,6 +83,7 @@ Window::Window(Desktop& desktop) : desktop_(desktop) {
   closeBox_.setText(toQt(u"×"));
   closeBox_.setAccessibleName("Fermer");
   closeBox_.setFocusPolicy(Qt::NoFocus);
+  closeBox_.installEventFilter(this);
   connect(&closeBox_, &QPushButton::clicked, this, [this] { desktop_.requestClose(); });
 
   alarm_.setSingleShot(true);
@@ -93,6 +94,11 @@ Window::Window(Desktop& desktop) : desktop_(desktop) {
   // Without a window manager, nobody else would give the window its size.
   setGeometry(screen()->geometry());
   fitToSize();
+}
+
+// All forms share the close box: a double click on it must not close two of them.
+bool Window::eventFilter(QObject*, QEvent* event) {
+  return event->type() == QEvent::MouseButtonDblClick;
 }
 
 void Window::resizeEvent(QResizeEvent*) {

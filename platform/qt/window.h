@@ -50,6 +50,7 @@ class Window : public QWidget {
   bool isStray(const QMouseEvent& event);
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

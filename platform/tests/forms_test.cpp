@@ -155,6 +155,10 @@ TEST_F(Forms, TheSecondHalfOfADoubleClickDoesNotReachTheNextScreen) {
   click(u"ok");
   press(Key::Enter);
   EXPECT_EQ(pressed, 2);
+
+  constexpr Point kCloseBox{9500, -150};
+  doubleClick(kCloseBox);
+  EXPECT_EQ(desktop().top(), &first);
 }
 
 TEST_F(Forms, TheDriverRefusesClippedTextAndCoveredOrCutOffControls) {
