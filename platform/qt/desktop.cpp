@@ -11,7 +11,6 @@ Desktop::Desktop(Machine& machine) : machine_(machine), window_(std::make_unique
 
 Desktop::~Desktop() {
   unloadAll();
-  for (const auto& form : leaving_) form->handlers_.clear();
   window_->present({});
 }
 
@@ -39,12 +38,19 @@ void Desktop::unload(Form& form) {
   leaving_.push_back(std::move(*place));
   stack_.erase(place);
   form.loaded_ = false;
-  form.handlers_.remove_if([this](const Form::Handler& handler) { return &handler != running_; });
+  dropWaiting(form);
   updateClocks();
 }
 
 void Desktop::unloadAll() {
   while (Form* form = top()) unload(*form);
+  // A form that left earlier may be waiting for the one it opened, and would bring the program
+  // back.
+  for (const auto& form : leaving_) dropWaiting(*form);
+}
+
+void Desktop::dropWaiting(Form& form) {
+  form.handlers_.remove_if([this](const Form::Handler& handler) { return &handler != running_; });
 }
 
 void Desktop::updateClocks() {
@@ -134,8 +140,8 @@ void Desktop::dispatch(Form& form, Task task) {
 void Desktop::requestClose() {
   Form* const form = screen();
   if (!form || !form->hasCloseBox() || (form != top() && form == stack_.front().get())) {
+    for (const auto& each : stack_) each->interrupt();
     unloadAll();
-    for (const auto& leaving : leaving_) leaving->handlers_.clear();
     settle();
   } else {
     dispatch(*form, form->close());

@@ -78,6 +78,17 @@ TEST_F(Forms, UnloadingDropsWaitingHandlersButNotTheOneThatUnloads) {
   EXPECT_TRUE(ended());
 }
 
+TEST_F(Forms, NoWaitingHandlerOutlivesTheEndOfTheProgram) {
+  Blank& first = push();
+  run(first, [&]() -> Task {
+    first.unload();
+    co_await first.open(std::make_unique<Blank>(desktop()));
+    first.open(std::make_unique<Blank>(desktop()));
+  });
+  run(*desktop().top(), [&] { desktop().unloadAll(); });
+  EXPECT_TRUE(ended());
+}
+
 TEST_F(Forms, AFileErrorInALoadIsShownAndLeavesThePreviousForm) {
   struct Broken : Blank {
     using Blank::Blank;

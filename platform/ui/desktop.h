@@ -22,7 +22,7 @@ class Desktop {
   Window& window() const { return *window_; }
 
   void push(std::unique_ptr<Form> form);
-  /// The program ends when no form and no handler is left.
+  /// The program ends once the running handler, the only one that is kept, has ended.
   void unloadAll();
   bool ended() const { return stack_.empty() && leaving_.empty(); }
   Form* top() const { return stack_.empty() ? nullptr : stack_.back().get(); }
@@ -49,6 +49,7 @@ class Desktop {
   };
 
   void unload(Form& form);
+  void dropWaiting(Form& form);
   void drop(Form& form, int handlerId);
   void suspendRunning(std::coroutine_handle<> next, std::function<Duration()> due);
   void run(Form& form, Form::Handler& handler);

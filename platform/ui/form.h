@@ -82,6 +82,8 @@ class Form : public Canvas {
   virtual Task activate() { co_return; }
   /// The close box was clicked.
   virtual Task close();
+  /// The window is being closed from outside, with no time left for a message.
+  virtual void interrupt() {}
 
  private:
   friend class Control;

@@ -72,6 +72,14 @@ Task AccueilCommun::load() {
   }
 }
 
+void AccueilCommun::interrupt() {
+  try {
+    if (suite.progressionEnAttente) suite.SauveProgression();
+  } catch (const FileError&) {
+    // The pupil was told when this same save first failed.
+  }
+}
+
 void AccueilCommun::Charge() {
   échec_.reset();
   try {

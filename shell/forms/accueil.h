@@ -72,6 +72,7 @@ class AccueilCommun : public FeuilleCommune {
 
  private:
   Task load() final;
+  void interrupt() final;
   void Charge();
   void LitFichiers();
   void DessineEnseigne();

@@ -148,6 +148,18 @@ TEST_F(Shell, ProgressOutlivesAPulledDiskette) {
   EXPECT_EQ(progress(), u"AB");
 }
 
+TEST_F(Shell, ClosingTheWindowTriesAFailedSaveOnceMore) {
+  startWork();
+  folder.remove(u"Léa.res");
+  click(u"gagne");
+  click(u"Non");
+  click(u"Continuer ESSAI");
+  setProgress(u"A");
+  desktop().requestClose();
+  EXPECT_TRUE(ended());
+  EXPECT_EQ(progress(), u"AB");
+}
+
 TEST_F(Shell, ScalesPlacesAndFontsToAnotherScreen) {
   machine.screen = {19200, 15360};
   startWork();
