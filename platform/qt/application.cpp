@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include "platform/qt/window.h"
 #include "platform/ui/desktop.h"
@@ -21,17 +22,31 @@ class RealMachine : public Machine {
   bool isInstalled(TextView program) const override { return !beside(program).isEmpty(); }
 
   bool start(TextView program) override {
-    QString path = beside(program);
-    if (path.isEmpty()) path = QStandardPaths::findExecutable(toQt(program), {QDir::currentPath()});
+    QString path = QStandardPaths::findExecutable(toQt(program), {QDir::currentPath()});
+    if (path.isEmpty()) path = beside(program);
     if (path.isEmpty()) path = QStandardPaths::findExecutable(toQt(program));
-    return !path.isEmpty() && QProcess::startDetached(path, {});
+    handedOver_ = !path.isEmpty() && QProcess::startDetached(path, {});
+    return handedOver_;
   }
+
+  bool handedOver() const { return handedOver_; }
 
  private:
   static QString beside(TextView program) {
     return QStandardPaths::findExecutable(toQt(program), {QCoreApplication::applicationDirPath()});
   }
+
+  bool handedOver_ = false;
 };
+
+// Between two programs the desktop would show, and take the second half of a double click.
+void stayUntilCovered() {
+  constexpr Duration kLongestStay(1000);
+  QEventLoop loop;
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &loop, &QEventLoop::quit);
+  QTimer::singleShot(kLongestStay, &loop, &QEventLoop::quit);
+  loop.exec();
+}
 
 }  // namespace
 
@@ -55,7 +70,9 @@ int runDesktop(
   if (desktop.ended()) return 0;
   desktop.window().showFullScreen();
   desktop.window().activateWindow();
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  if (machine.handedOver()) stayUntilCovered();
+  return status;
 }
 
 }  // namespace platform

@@ -23,7 +23,7 @@ class Machine {
 
   /// Whether a program of that name stands beside this one.
   virtual bool isInstalled(TextView program) const = 0;
-  /// Starts a program found beside this one, in the current folder or on the search path, and does
+  /// Starts a program found in the current folder, beside this one or on the search path, and does
   /// not wait for it.
   virtual bool start(TextView program) = 0;
 };
