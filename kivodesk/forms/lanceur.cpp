@@ -50,13 +50,12 @@ Lanceur::Lanceur(Desktop& bureau, const Folder& dossier)
   };
   txtNom.onEnter = [this] { return AjouteElève(); };
   cmdAjouter.onClick = [this] { return AjouteElève(); };
-  cmdChanger.onClick = [this] { MontreElèves(); };
-  cmdQuitter.onClick = [this] { unload(); };
+  cmdChanger.onClick = [this] { return ChangeDElève(); };
+  cmdQuitter.onClick = [this] { return close(); };
 }
 
 Task Lanceur::load() {
-  const auto charge = [this] { classe.Charge(); };
-  const bool chargée = co_await Insiste(*this, charge);
+  const bool chargée = co_await ChargeLaClasse();
   if (!chargée) {
     unload();
   } else if (const auto& nom = classe.ElèveQuiContinue()) {
@@ -66,12 +65,32 @@ Task Lanceur::load() {
   }
 }
 
+Task Lanceur::close() {
+  classe.Libère();
+  return Form::close();
+}
+
+// The next pupil may come with another diskette.
+Task Lanceur::ChangeDElève() {
+  classe.Libère();
+  const bool chargée = co_await ChargeLaClasse();
+  if (chargée) MontreElèves();
+}
+
+Async<bool> Lanceur::ChargeLaClasse() {
+  return Insiste(*this, [this] { classe.Charge(); });
+}
+
 void Lanceur::MontreElèves() {
   hideAll(fraProgrammes, cmdChanger);
   fraElèves.show();
   lstElèves.setRows(classe.Elèves());
   txtNom.clear();
-  if (classe.Elèves().empty()) txtNom.setFocus();
+  if (classe.Elèves().empty()) {
+    txtNom.setFocus();
+  } else {
+    lstElèves.setFocus();
+  }
 }
 
 void Lanceur::MontreProgrammes(const Text& nom) {

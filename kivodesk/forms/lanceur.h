@@ -12,6 +12,9 @@ class Lanceur : public Form {
 
  private:
   Task load() override;
+  Task close() override;
+  Task ChangeDElève();
+  Async<bool> ChargeLaClasse();
   void MontreElèves();
   void MontreProgrammes(const Text& nom);
   Task AjouteElève();

@@ -1,6 +1,7 @@
 #include "kivodesk/rules/classe.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kivodesk {
 namespace {
@@ -65,6 +66,14 @@ void Classe::Ajoute(const Text& nom) {
 
 void Classe::Active(const Text& nom) const {
   suite_.EcritElvActif(nom, {}, u"0");
+}
+
+void Classe::Libère() {
+  try {
+    if (const auto nom = std::exchange(continue_, std::nullopt)) Active(*nom);
+  } catch (const FileError&) {
+    // The diskette has left with its pupil.
+  }
 }
 
 }  // namespace kivodesk

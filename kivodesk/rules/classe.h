@@ -27,6 +27,8 @@ class Classe {
   void Ajoute(const Text& nom);
   /// Leaves what a program expects to find.
   void Active(const Text& nom) const;
+  /// The pupil who was to go on has left: whoever comes next must not be taken for them.
+  void Libère();
 
  private:
   void LitElèveActif();

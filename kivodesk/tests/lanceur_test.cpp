@@ -49,6 +49,15 @@ TEST_F(Launcher, TheFlagSkipsTheChoiceOfPupilAndResultsAreKept) {
   EXPECT_EQ(folder.read(u"Léa.res"), u"x\r\n");
 }
 
+TEST_F(Launcher, WhoeverComesAfterQuitterIsAskedTheirName) {
+  EcritLignes(folder, u"Tom.res", {});
+  EcritLignes(folder, kEleveActif, {u"Tom", u"", u"1"});
+  start();
+  click(u"Quitter");
+  start();
+  EXPECT_TRUE(sees(u"Qui es-tu ?"));
+}
+
 TEST_F(Launcher, RefusesANameThatCannotBeAFieldOrAFileOfItsOwn) {
   EcritLignes(folder, u"Léa.res", {});
   const Classe classe(folder);
