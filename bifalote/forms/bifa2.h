@@ -26,8 +26,9 @@ class bifa2 : public FeuilleExercice {
   ListBox lstNombres{*this,
                      {.at = {240, 3240, 1440, 2880}, .font = sansBold(9.75), .back = kCyan},
                      {.rowHeight = kHauteurLigne}};
-  ListBox lstOuiNon{
-      *this, {.at = {1680, 3240, 840, 2880}, .fore = kRed}, {.rowHeight = kHauteurLigne}};
+  ListBox lstOuiNon{*this,
+                    {.at = {1680, 3240, 840, 2880}, .fore = kRed, .enabled = false},
+                    {.rowHeight = kHauteurLigne}};
   Frame fraAideNbres{*this, {.at = {2580, 3240, 1080, 2880}, .back = kCrème, .visible = false}};
   /// One label a row, so that each stays level with its number.
   std::deque<Label> lblAideNbres;

@@ -4,6 +4,7 @@ namespace bifalote {
 namespace {
 
 constexpr int kGauche = 300, kHaut = 500, kBasDesTitres = 1000, kBas = 1500;
+constexpr int kChasseDesTitres = 220;
 // The tops of a digit: in the question, on its way, and in the table.
 constexpr int kHautQuestion = 3000, kHautTrajet = 2000, kHautCase = 1200;
 constexpr Duration kImage = 20ms, kPause = 700ms;
@@ -34,7 +35,8 @@ void Tableau::DessineTableau() {
     const int x = kGauche + i * mesures_.colonne;
     picConv.drawLine({x, i % groupe == 0 ? kHaut : kBasDesTitres}, {x, kBas}, kWhite);
   }
-  picConv.setFont(courierBold(20));
+  // Set a little closer than usual, or "dam2" would run into the next heading.
+  picConv.setFont(courierBold(20).withCell({kChasseDesTitres, lineHeight(courierBold(20))}));
   for (int i = 0; i < famille_.nbPlaces; ++i) {
     const int x = groupe * (kGauche + i * mesures_.colonne + mesures_.retraitTitre);
     picConv.print({x, kHaut + 50}, Unites[i + 1]);
