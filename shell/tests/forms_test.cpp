@@ -162,6 +162,7 @@ TEST_F(Shell, ClosingTheWindowTriesAFailedSaveOnceMore) {
 
 TEST_F(Shell, ScalesPlacesAndFontsToAnotherScreen) {
   machine.screen = {19200, 15360};
+  restart();
   startWork();
   const auto& travail = dynamic_cast<Travail&>(*desktop().top());
   EXPECT_EQ(travail.lblTitre.at(), (Rect{1920, 1536, 3840, 1536}));
