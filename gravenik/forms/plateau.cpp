@@ -18,13 +18,20 @@ Plateau::Plateau(Feuille& feuille, const Niveau& niveau) : feuille_(feuille) {
                      kCoin.y + grille.Ligne(c) * (niveau.hauteurCase + kEntreCases), kLargeurCase,
                      niveau.hauteurCase};
     const Look look{.at = place, .font = timesBold(9.75), .align = Align::Middle};
-    lblNbres.emplace_back(feuille, look).onClick = [this, c] { return onClick(c); };
+    Label& étiquette = lblNbres.emplace_back(feuille, look);
+    étiquette.onClick = [this, c] { return Clique(c); };
+    étiquette.onDoubleClick = [this, c] { doublée_ = c; };
   }
+}
+
+Task Plateau::Clique(Case c) {
+  if (std::exchange(doublée_, std::nullopt) != c) co_await onClick(c);
 }
 
 void Plateau::MontreCase(Case c, int nombre, Aspect aspect) {
   Label& étiquette = lblNbres[c];
-  étiquette.setText(Str(nombre));
+  // A leading blank would push three digits against the barrier on their right.
+  étiquette.setText(Chiffres(nombre));
   switch (aspect) {
     case Aspect::Ordinaire: return étiquette.setColors(kYellow, kBlue);
     case Aspect::Rouge: return étiquette.setColors(kYellow, kRed);

@@ -21,14 +21,18 @@ class Plateau {
   /// Flashes a cell, and leaves it red.
   Task Clignote(Case c);
 
+  /// A double-click raises it once.
   Event<Case> onClick;
 
  private:
+  Task Clique(Case c);
   void MontreCase(Case c, int nombre, Aspect aspect);
 
   Feuille& feuille_;
   std::deque<Label> lblNbres;
   std::map<Mur, Line> lineBarr;
+  /// The cell on which the second click of a double-click is under way.
+  std::optional<Case> doublée_;
 };
 
 }  // namespace gravenik

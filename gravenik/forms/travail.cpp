@@ -56,6 +56,7 @@ Travail::Travail(Programme& programme)
   cmdAbandon.onClick = [this] { return Abandonne(); };
   // The staircase holds the keyboard when no answer is asked for, or Enter would press ABANDON.
   escalier.picEsc.onKey = [](char16_t) {};
+  escalier.picEsc.onClick = [this] { RendLeClavier(); };
 }
 
 Task Travail::load() {
@@ -78,8 +79,7 @@ void Travail::PrepareEtage1() {
       u"Tu trouveras ce bon chemin en comptant de " +
           DePasEnPas(Pas) +
           u"\n Pour commencer à jouer, clique sur une des 4 cases voisines de la case rouge dont "
-          u"le "
-          u"nombre est :\n" +
+          u"le nombre est :\n" +
           Str(ValeurDepart) + u"  +  " + Str(Pas) +
           u"\nAttention aux fausses pistes, car il y a une bombe sous l'escalier !!!",
       8.25);
@@ -101,11 +101,12 @@ void Travail::PrepareEtage2() {
 
 void Travail::PrepareEtage3() {
   jeu = Différences(niveau, suite.hasard);
-  TexteMessage =
+  TexteMessage = u"R A P P E L\nTu dois écrire la DIFFERENCE entre les deux nombres rouges.\n";
+  Explique(
       u"Deux nombres rouges apparaissent.\n"
       u"Il te suffit d'écrire leur DIFFERENCE dans la fenêtre bleue.\n"
-      u"Exemple : la DIFFERENCE entre 30 et 34 est 4.\n";
-  Explique(TexteMessage, 12);
+      u"Exemple : la DIFFERENCE entre 30 et 34 est 4.",
+      12);
   lblAide.hide();
   DemandeRéponse(txtPriseRepJeu3, kDemandeDifférence);
 }

@@ -40,8 +40,8 @@ Case Grille::PlaceDepart(int ValeurDepart) {
 std::vector<Case> Grille::TireCases(int nombre, Case coin, Random& hasard) const {
   std::vector<Case> libres;
   for (Case c = 0; c < NbCases(); ++c) {
-    if (c != Centre() && Colonne(c) != Colonne(coin) && Ligne(c) != Ligne(coin))
-      libres.push_back(c);
+    const bool écartée = c == Centre() || Colonne(c) == Colonne(coin) || Ligne(c) == Ligne(coin);
+    if (!écartée) libres.push_back(c);
   }
   hasard.shuffle(libres);
   libres.resize(nombre);

@@ -201,7 +201,19 @@ TEST(Travail, EachFloorCountsItsOwnErrorsAndKeepsItsOwnInstructions) {
   eleve.clickCell(0);
   errTwice();
   eleve.shoot("etage-3-bombe");
-  EXPECT_TRUE(eleve.sees(u"Deux nombres rouges apparaissent."));
+  EXPECT_TRUE(eleve.sees(u"Tu dois écrire la DIFFERENCE"));
+}
+
+TEST(Travail, NeitherADoubleClickNorAClickOnTheStaircaseGetsInTheWay) {
+  Grimpeuse eleve(7);
+  eleve.climbToFloor2();
+  const int start = eleve.startNumber();
+  eleve.doubleClick(Chiffres(start + eleve.pas));
+  EXPECT_FALSE(eleve.seesMessage());
+
+  eleve.click(Point{8400, 2400});
+  eleve.answer(start + 2 * eleve.pas);
+  EXPECT_EQ(eleve.find(Chiffres(start + 2 * eleve.pas)).back, kGreen);
 }
 
 TEST(Travail, APupilWalledInCanOnlyGiveUp) {
