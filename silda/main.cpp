@@ -20,10 +20,10 @@ shell::Description shell::DécritProgramme() {
               {u"&Création d'exercices",
                u"  CREATION  D'EXERCICES :",
                {
-                   u"Le menu « Création d'exercices », protégé par votre code secret, vous permet "
-                   u"d'écrire vos propres exercices.",
-                   u"Un exercice comporte 20 phrases au moins et 50 au plus. Dans chacune, il "
-                   u"manque un mot ou une terminaison.",
+                   u"Le menu « Création d'exercices » vous permet d'écrire vos propres exercices.",
+                   u"Il est protégé par votre code secret.",
+                   u"Un exercice comporte 20 phrases au moins et 50 au plus.",
+                   u"Dans chacune, il manque un mot ou une terminaison.",
                    u"6 réponses au plus sont proposées aux élèves, sous forme de choix multiple.",
                    u"Si vous le souhaitez, une courte aide est rappelée à ceux qui se trompent.",
                    u"Les exercices peuvent être corrigés à tout moment.",
@@ -33,8 +33,7 @@ shell::Description shell::DécritProgramme() {
                u"  TRAVAIL  DES  ELEVES:",
                {
                    u"Les élèves travaillent sur les exercices fournis avec le logiciel, ou sur "
-                   u"ceux "
-                   u"que vous avez créés.",
+                   u"ceux que vous avez créés.",
                    u"L'élève travaille jusqu'à ce qu'il ait donné 20 réponses justes.",
                    u"En cas d'erreur, l'aide lui est donnée. Les phrases dans lesquelles il s'est "
                    u"trompé lui sont proposées de nouveau à la fin, en révision.",

@@ -31,6 +31,10 @@ DescriptionEditeur DécritEditeur() {
   };
 }
 
+Rect PlaceDuChoix(int rang) {
+  return {300 + 3000 * (rang % 3), 2220 + 600 * (rang / 3), 2880, 480};
+}
+
 }  // namespace
 
 CréationExercices::CréationExercices(Programme& programme) : AvecEtat(programme, DécritEditeur()) {
@@ -40,11 +44,8 @@ CréationExercices::CréationExercices(Programme& programme) : AvecEtat(programm
     lblNuméro.emplace_back(fraRéglages, Légende({180, haut, 300, 420}, numéro));
     txtMot.emplace_back(*this, fraRéglages, Rect{510, haut, 2100, 420}, u"Réponse " + numéro);
     txtAide.emplace_back(*this, fraRéglages, Rect{2730, haut, 6480, 420}, u"Aide " + numéro);
-
-    const Rect place{300 + 3000 * (i % 3), 2220 + 600 * (i / 3), 2880, 480};
-    optRéponse.emplace_back(fraPhrase, Look{.at = place, .font = kPolice}).onClick = [this] {
-      Modifie();
-    };
+    optRéponse.emplace_back(fraPhrase, Look{.at = PlaceDuChoix(i), .font = kPolice});
+    optRéponse.back().onClick = [this] { Modifie(); };
   }
 }
 
@@ -101,10 +102,12 @@ void CréationExercices::MontrePhrase(int rang) {
   txtPhrase.setText(nouvelle ? Text() : phrases[rang].TextePhrase);
   txtPhrase.setCaret(length(txtPhrase.text()));
   txtPhrase.setFocus();
+  int proposées = 0;
   for (int i = 0; i < kMaxMotsProposes; ++i) {
     const Text mot = txtMot[i].Valeur();
     optRéponse[i].setText(Abrégé(mot, kPolice, optRéponse[i].at().width - 420));
     optRéponse[i].setVisible(!mot.empty());
+    if (!mot.empty()) optRéponse[i].place(suite.ALEchelle(PlaceDuChoix(proposées++)));
   }
   (nouvelle ? optAucune : optRéponse[phrases[rang].BonneReponse]).select();
 }

@@ -140,7 +140,7 @@ void silda3::AnnonceRevision() {
 Task silda3::Révise() {
   cmdVersRev.hide();
   lblTitre.place(kBandeau);
-  lblTitre.setColors(QBColor(14), QBColor(7));
+  lblTitre.setColors(QBColor(14), QBColor(1));
   lblTitre.setText(kQuestion);
   fraScore.setText(u" Révision");
   return Poursuit();

@@ -32,7 +32,6 @@ class silda3 : public Feuille {
 
   static constexpr Font kPolice = courierBold(9.75);
   static constexpr Rect kBandeau{0, 0, 9600, 360};
-  static constexpr Rect kPlaceDuBouton{2700, 5400, 4200, 900};
   static Look Colonne(int gauche, Color encre, Color fond);
 
   const Exercice& exercice = état.exercice;
@@ -47,12 +46,13 @@ class silda3 : public Feuille {
                   .fore = kBlue,
                   .back = kLightGrey,
                   .align = Align::MiddleLeft}};
-  Button cmdContinue{
-      *this,
-      {.at = kPlaceDuBouton, .text = u"Pour continuer, clique ici.", .font = sansBold(13.5)},
-      Button::Role::Default};
+  Button cmdContinue{*this,
+                     {.at = {2700, 5400, 4200, 900},
+                      .text = u"Pour continuer, clique ici.",
+                      .font = sansBold(13.5)},
+                     Button::Role::Default};
   Button cmdVersRev{*this,
-                    {.at = {2700, 1950, 4200, 900},
+                    {.at = {3450, 1800, 2700, 1080},
                      .text = u" Pour continuer,     clique ici.",
                      .font = sansBold(13.5),
                      .visible = false},
