@@ -32,13 +32,18 @@ void jakori2::AfficheSortes(Opération opération) {
   fraMult.setText(u"Clique sur le numéro de la sorte " + de + nom + u" que tu veux faire.");
   for (int niveau = 1; niveau <= kNbNiveaux; ++niveau) AjouteSorte({opération, niveau});
   fraMult.show();
+  cmdMult.front().setFocus();
 }
 
 void jakori2::AjouteSorte(Sorte sorte) {
   const Rect dessin = PlaceDuDessin(sorte.gNiveau);
+  const Text étoiles = sorte.Dessin();
+  // The long additions close up their lines to fit.
+  const int nbLignes = static_cast<int>(splitLines(étoiles).size());
+  const int interligne = std::min(330, dessin.height / nbLignes);
   lblMult.emplace_back(fraMult, Look{.at = suite.ALEchelle(dessin),
-                                     .text = sorte.Dessin(),
-                                     .font = courierBold(14.25).withCell({166, 310}),
+                                     .text = étoiles,
+                                     .font = courierBold(14.25).withCell({166, interligne}),
                                      .fore = kYellow,
                                      .back = bgr(0x000080),
                                      .border = true});

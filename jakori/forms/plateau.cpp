@@ -62,8 +62,12 @@ void Plateau::Affiche(std::optional<int> colonneChoisie) {
     label.setBack(colonne == colonneChoisie ? kRed : kCyan);
   }
   for (auto& [label, colonne, chiffre] : lblChiJoués) {
-    label.setFore(énigme_.Essayé(colonne, chiffre) ? rgb(0x707070) : kYellow);
-    label.setBack(colonne == colonneChoisie ? kRed : kBlack);
+    // Grey cannot be read on red, so a tried digit keeps its black in the chosen column.
+    if (énigme_.Essayé(colonne, chiffre)) {
+      label.setColors(kGrey, kBlack);
+    } else {
+      label.setColors(kYellow, colonne == colonneChoisie ? kRed : kBlack);
+    }
   }
 }
 

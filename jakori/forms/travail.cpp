@@ -59,7 +59,7 @@ void travail::AjouteChoix() {
     lblChAJouer.back().onClick = [this, chiffre] {
       Chiffre = chiffre;
       ColoreChiffres(kBlack);
-      lblChAJouer[chiffre].setColors(kNavy, kRed);
+      lblChAJouer[chiffre].setColors(kWhite, kRed);
       AfficheChoix();
     };
   }

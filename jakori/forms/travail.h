@@ -46,7 +46,7 @@ class travail : public Feuille {
   Frame fraScore{*this, {.at = kPlaceDuBas, .font = sansBold(12), .back = kPapier}};
   Label lblRecord{fraScore,
                   {.at = {240, 720, 6870, 900},
-                   .font = timesBold(24),
+                   .font = timesBold(18),
                    .fore = kDarkRed,
                    .align = Align::Middle}};
   Label lblScore{fraScore,

@@ -16,7 +16,7 @@ class TsRecord : public Feuille {
   static constexpr Rect kTableau{600, 240, 8400, 6120};
 
   Label lblOp{*this, {.at = {840, 360, 3000, 6120}, .font = kPolice}};
-  Label lblNoms{*this, {.at = {4080, 360, 3900, 6120}, .font = kPolice, .fore = bgr(0xFF00FF)}};
+  Label lblNoms{*this, {.at = {4080, 360, 3900, 6120}, .font = kPolice, .fore = rgb(0xB000B0)}};
   Label lblRec{*this, {.at = {8160, 360, 600, 6120}, .font = kPolice, .fore = bgr(0x000080)}};
   Button cmdRetour{*this,
                    {.at = {3840, 6510, 1920, 540}, .text = u"RETOUR", .font = sansBold(9.75)},

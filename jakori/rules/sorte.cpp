@@ -67,8 +67,7 @@ Text Sorte::Dessin() const {
   const std::vector<Text> lignes =
       gOperation == Opération::Division ? DessinDePotence(*this) : DessinEnColonnes(*this);
   // The last three kinds are shown in taller boxes.
-  const int hauteur = gNiveau <= 4 ? 5 : 7;
-  return repeated(u'\n', (hauteur + 1 - static_cast<int>(lignes.size())) / 2) + join(lignes, u"\n");
+  return (gNiveau <= 4 ? u"\n" : u"\n\n") + join(lignes, u"\n");
 }
 
 }  // namespace jakori

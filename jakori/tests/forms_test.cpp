@@ -146,6 +146,15 @@ TEST_F(Jakori, MissesAndUselessTriesCostAMove) {
   EXPECT_TRUE(eleve.sees(score + u" 3 coups."));
 }
 
+TEST_F(Jakori, EnterLeadsFromTheOperationToItsFirstKind) {
+  eleve.startWork();
+  eleve.press(Key::Enter);
+  EXPECT_TRUE(eleve.sees(u"BUT DU JEU"));
+  eleve.press(Key::Down);
+  eleve.type(u"d\r\r");
+  EXPECT_TRUE(eleve.sees(u"ADDITION   -   Niveau  1"));
+}
+
 TEST_F(Jakori, ARecordSetMeanwhileByAClassmateIsKept) {
   eleve.start();
   const Enigme énigme = Commence({Addition, 1});

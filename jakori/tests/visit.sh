@@ -1,0 +1,8 @@
+sees "Jakori - 2"
+keys Down Return Return
+sees "Jakori - 3 - Travail"
+click 8550 6675
+sees "ABANDON ?"
+keys Return
+sees "Jakori - Résultats"
+keys Return
