@@ -16,8 +16,8 @@ shell::Description shell::DécritProgramme() {
       .paragraphes = {
           u"Il y a 4 niveaux, qui diffèrent par la difficulté des calculs et par le temps laissé "
           u"pour les faire.",
-          u"Le joueur amasse des points, qu'il conserve d'une partie à l'autre.",
-          u"Les erreurs lui en font perdre. A zéro, il ne peut plus continuer, mais 50 points lui "
+          u"Le joueur amasse des points, qu'il conserve d'une partie à l'autre. "
+          u"Les erreurs lui en font perdre. À zéro, il ne peut plus continuer, mais 50 points lui "
           u"sont rendus pour commencer une nouvelle partie.",
           u"Pour passer au niveau suivant, il faut sortir du château avec le diamant.",
           u"Un joueur qui a atteint le niveau 2 peut jouer à ce niveau ou à un niveau inférieur. "

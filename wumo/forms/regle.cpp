@@ -11,7 +11,7 @@ Règle::Règle(Programme& programme) : Infos(programme) {
       u"Le château du professeur Wumo renferme le \"SHOSHONOR\", le plus gros diamant du monde. "
       u"Pour le trouver, tu vas escalader la tour, puis explorer le château.\n\n"
       u"Les épreuves sont des calculs. Tu verras des opérations et leurs résultats, dans le "
-      u"désordre. A toi de retrouver ce qui va ensemble !\n\n"
+      u"désordre. À toi de retrouver ce qui va ensemble !\n\n"
       u"Par exemple :\n"
       u"        3 + 5          7\n"
       u"        6 x 8          5\n"

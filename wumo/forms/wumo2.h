@@ -35,7 +35,8 @@ class wumo2 : public Feuille {
   Button cmdRègle{*this,
                   {.at = {240, 6420, 1980, 570}, .text = u"Règle du jeu", .font = sansBold(9.75)}};
   Button cmdRetour{*this,
-                   {.at = {2460, 6420, 1980, 570}, .text = u"RETOUR", .font = sansBold(9.75)}};
+                   {.at = {2460, 6420, 1980, 570}, .text = u"RETOUR", .font = sansBold(9.75)},
+                   Button::Role::Cancel};
 };
 
 }  // namespace wumo

@@ -6,6 +6,8 @@ namespace {
 /// What falls in each stage: a row of square pictures.
 constexpr TextView kImageChutes = u"chutesw.bmp";
 constexpr Size kPierre{495, 375};
+/// Dark enough for a number to be read at a glance.
+constexpr Color kArdoise = rgb(0x484848);
 
 }  // namespace
 
@@ -41,8 +43,8 @@ void wumo3::Commence() {
         *this, Look{.at = suite.ALEchelle({coin.x, coin.y, kPierre.width, kPierre.height}),
                     .text = Chiffres(nombre),
                     .font = sansBold(12),
-                    .fore = bgr(0xFFFF00),
-                    .back = bgr(0x808080),
+                    .fore = kCyan,
+                    .back = kArdoise,
                     .align = Align::Middle});
   }
   for (const Opération& opération : ascension_.opérations()) lstOp.add(opération.texte);
@@ -92,7 +94,7 @@ void wumo3::AffichePoints() {
 
 Task wumo3::Sanctionne() {
   AffichePoints();
-  if (état.joueur.gPoints > 0) {
+  if (état.joueur.PeutContinuer()) {
     if (!chute_.running()) chute_.start(ChutePierre());
     co_return;
   }

@@ -20,6 +20,7 @@ struct Joueur {
 
   /// A loss is a negative gain.
   void Gagne(int points);
+  bool PeutContinuer() const { return gPoints > 0; }
   /// Opens the level after the one played. Tells whether that one is new to the pupil.
   bool SortAvecLeDiamant(int niveauJoué);
 

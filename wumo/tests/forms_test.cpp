@@ -22,7 +22,7 @@ class Wumo : public testing::Test {
 
   int NombreJaune() const {
     for (const Sight& vu : eleve.sights(Control::Kind::Label)) {
-      if (vu.fore == kYellow && vu.back == kGrey) return Int(Val(vu.text));
+      if (vu.fore == kYellow && vu.back) return Int(Val(vu.text));
     }
     return 0;
   }

@@ -1,7 +1,6 @@
 #include <set>
 
 #include "calcul.h"
-#include "shell/testing/damage.h"
 #include "shell/testing/eleve.h"
 #include "wumo/rules/ascension.h"
 
@@ -28,7 +27,7 @@ class ChaqueNiveau : public testing::TestWithParam<int> {};
 // Enough draws to meet the rare wall that leaves a stone without a free result.
 TEST_P(ChaqueNiveau, DrawsEndWithDistinctResultsThatMatchTheirTexts) {
   std::set<Text> formes;
-  for (int graine = 0, nombre = Setting("TASSEIN_WALLS", 20000); graine < nombre; ++graine) {
+  for (int graine = 0; graine < 20000; ++graine) {
     Random hasard(graine);
     const Ascension ascension(Etape::Numéro(1 + graine % kNbEtapes), GetParam(), hasard);
     std::set<int> résultats;
