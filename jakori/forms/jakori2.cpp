@@ -19,7 +19,6 @@ jakori2::jakori2(Programme& programme)
     : Feuille(programme, {.caption = u"Jakori - 2 - Choix de l'opération", .back = kFond}) {
   lstChoixOp.setSpokenName(u"Opérations");
   lstChoixOp.setRows({u" ADDITION ", u" SOUSTRACTION", u" MULTIPLICATION", u" DIVISION "});
-  lstChoixOp.onKey = [](char16_t) {};
   lstChoixOp.onChoose = [this](int rang) { AfficheSortes(static_cast<Opération>(rang)); };
   lstChoixOp.setFocus();
   cmdRetour.onClick = [this] { unload(); };

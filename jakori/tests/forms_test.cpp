@@ -146,8 +146,11 @@ TEST_F(Jakori, MissesAndUselessTriesCostAMove) {
   EXPECT_TRUE(eleve.sees(score + u" 3 coups."));
 }
 
-TEST_F(Jakori, EnterLeadsFromTheOperationToItsFirstKind) {
+TEST_F(Jakori, EscapeLeavesTheListAndEnterLeadsToTheFirstKind) {
   eleve.startWork();
+  eleve.press(Key::Escape);
+  EXPECT_EQ(eleve.caption(), Text(u"Jakori - 1 - Accueil"));
+  eleve.pressWorkButton();
   eleve.press(Key::Enter);
   EXPECT_TRUE(eleve.sees(u"BUT DU JEU"));
   eleve.press(Key::Down);

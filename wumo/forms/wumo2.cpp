@@ -26,7 +26,6 @@ void wumo2::ProposeNiveaux(int atteint) {
   for (int niveau = 1; niveau <= atteint; ++niveau) lstChoixNiv.add(u"      Niveau " + Str(niveau));
   lstChoixNiv.resize({lstChoixNiv.at().width, lstChoixNiv.heightFor(atteint)});
   lstChoixNiv.setSpokenName(u"Niveaux");
-  lstChoixNiv.onKey = [](char16_t) {};
   lstChoixNiv.onChoose = [this](int rang) { Joue(rang + 1); };
   lstChoixNiv.show();
   lstChoixNiv.setFocus();

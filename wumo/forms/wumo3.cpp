@@ -19,7 +19,6 @@ wumo3::wumo3(Programme& programme) : Feuille(programme, {.back = kParchemin, .cl
   if (!étape_.EstLaMuraille()) AffichePoints();
   cmdAbandon.onClick = [this] { return Abandonne(); };
   lstOp.setSpokenName(u"Opérations");
-  lstOp.onKey = [](char16_t) {};
   lstOp.onChoose = [this](int rang) { return VerifieOperation(rang); };
   Minuterie1.onTick = [this] {
     ascension_.TempsEcoulé(état.joueur);

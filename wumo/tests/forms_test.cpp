@@ -91,6 +91,9 @@ TEST_F(Wumo, ANewPupilReadsTheRulesTakesTheDiamondAndReachesLevelTwo) {
   EXPECT_EQ(eleve.folder.read(kEleveActif), Text(u"Léa\r\nCE2\r\n0\r\n"));
   eleve.pressWorkButton();
   EXPECT_FALSE(eleve.sees(u"Pour  jouer"));
+  eleve.press(Key::Escape);
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 1 - Accueil"));
+  eleve.pressWorkButton();
   eleve.press(Key::Enter);
   eleve.click(u"      Niveau  1");
   eleve.press(Key::Enter);
