@@ -39,6 +39,29 @@ class RealMachine : public Machine {
   bool handedOver_ = false;
 };
 
+// X repeats a held key as a release and a press at the same instant. Qt misses the repeat whenever
+// it reads the release before the press has come, which on a busy machine is often.
+class RepeatMarker : public QObject {
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool released = event->type() == QEvent::KeyRelease;
+    if (!watched->isWindowType() || (!released && event->type() != QEvent::KeyPress)) return false;
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    if (released) {
+      releasedKey_ = key.key();
+      releasedAt_ = key.timestamp();
+    }
+    const bool atOnce = key.key() == releasedKey_ && key.timestamp() - releasedAt_ <= kInstant;
+    if (released || key.isAutoRepeat() || !atOnce) return false;
+    QKeyEvent repeat(QEvent::KeyPress, key.key(), key.modifiers(), key.text(), true);
+    QCoreApplication::sendEvent(watched, &repeat);
+    return true;
+  }
+
+  static constexpr quint64 kInstant = 2;  ///< In milliseconds.
+  int releasedKey_ = 0;
+  quint64 releasedAt_ = 0;
+};
+
 // Between two programs the desktop would show, and take the second half of a double click.
 void stayUntilCovered() {
   constexpr Duration kLongestStay(1000);
@@ -56,7 +79,9 @@ int runDesktop(
   // Nothing here uses OpenGL, whose drivers are slow to load and large.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
   QApplication::setDesktopSettingsAware(false);
-  const QApplication application(argc, argv);
+  QApplication application(argc, argv);
+  RepeatMarker repeatMarker;
+  application.installEventFilter(&repeatMarker);
   QApplication::setApplicationName("Logiciels Tassein");
   QGuiApplication::setDesktopFileName("tassein");
   installStyle();
