@@ -17,7 +17,7 @@ MAX_VALUES, MAX_STEPS, MAX_COLUMNS = 10, 10, 10
 # What the work screen has room for; a printed line holds 62 columns in the largest font. More
 # lines or a longer entry would be set in a smaller font.
 COLUMNS_BY_LINES = {3: 60, 4: 62, 5: 62}
-MAX_ENTRIES, ENTRY_LENGTH = 9, 45
+MAX_ENTRIES, ENTRY_LENGTH = 10, 45
 MAX_WORDS, EXPLANATION_LENGTH = 3, 85
 ADVICE_COLUMNS, HEADER_LENGTH = 66, 4
 
@@ -101,7 +101,7 @@ class Problem:
 
     def _read_steps(self, tables: list[dict]) -> dict[str, maths.Step]:
         decimals = {unit: table["decimals"] for table in tables for unit in table["units"]}
-        decimals |= {"€": 2, "fois": 1}
+        decimals |= {"€": 2, "€ le g": 3, "fois": 2, "": 2}
         steps = {}
         for name, (text, unit, *formulas) in self.source["steps"].items():
             with item(name):
