@@ -52,7 +52,7 @@ class davo4 : public Feuille {
                          .border = true,
                          .visible = false}};
   TextBox txtCalcul{
-      fraEtap, {.font = sansBold(8.25), .back = kGreen, .visible = false}, {.maxLength = 60}};
+      fraEtap, {.font = sansBold(11), .back = kGreen, .visible = false}, {.maxLength = 60}};
   Button cmdAidOp{fraEtap,
                   {.at = {2640, 6000, 1695, 615},
                    .text = u"Aide pour l'opération",

@@ -24,8 +24,9 @@ OptionsImpression::OptionsImpression(Feuille& parent) : Options(parent, u"Imprim
   lstModules.setRows(réglages.gTitresModules);
   cboPolice.setRows({std::begin(kPolices), std::end(kPolices)});
   std::vector<Text> tailles;
-  for (const TailleImpression& taille : kTaillesImpression)
+  for (const TailleImpression& taille : kTaillesImpression) {
     tailles.push_back(Chiffres(taille.points));
+  }
   cboTaille.setRows(tailles);
 
   lstModules.setSpokenName(u"Modules");

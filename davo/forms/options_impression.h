@@ -42,7 +42,7 @@ class OptionsImpression : public Options {
                u"modifiées.",
        .font = sansBold(8.25),
        .fore = kYellow,
-       .back = kRed,
+       .back = kDarkRed,
        .align = Align::Middle,
        .border = true}};
   ComboBox cboPolice{*this, {.at = {120, 6045, 2400, 390}}, ComboBox::Entry::Editable};

@@ -10,7 +10,7 @@ struct Ton {
   Color fond;
 };
 
-inline constexpr Ton kTonNormal{kNavy, kCyan}, kTonErreur{kYellow, kRed};
+inline constexpr Ton kTonNormal{kNavy, kCyan}, kTonErreur{kYellow, kDarkRed};
 
 /// One of the work form's two frames: a statement, instructions, a list to choose from with a mark
 /// beside each right choice, and the stage's two helps.

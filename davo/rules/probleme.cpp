@@ -30,9 +30,7 @@ class Lecteur {
 
   Probleme Lit(const Text& nom) {
     lu_.gNomEnonce = nom;
-    do {
-      champs_.Exige(!champs_.Fini(), u"Le problème " + nom + u" n'y est pas.");
-    } while (champs_.Texte() != nom + u"DEB");
+    champs_.Cherche(nom + u"DEB");
 
     const int nbValeurs = LitDonnées();
     LitEnoncé(nbValeurs);

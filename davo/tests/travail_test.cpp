@@ -49,7 +49,7 @@ TEST_F(Travail, AProblemWithTwoSolutionsAndAConversionIsPlayedToItsGrade) {
   EXPECT_TRUE(eleve.sees(u"On coupe 1,5 m de ruban en 3 morceaux."));
   eleve.doubleClick(u"Un morceau en m");
   eleve.doubleClick(u"Chaque fil");
-  EXPECT_EQ(eleve.find(u"ton problème serait trop long.").back, kRed);
+  EXPECT_EQ(eleve.find(u"ton problème serait trop long.").back, kDarkRed);
   eleve.doubleClick(u"Un morceau en cm");
   EXPECT_TRUE(eleve.sees(u" Etape No  2"));
   eleve.click(u"Etapes OK");

@@ -40,18 +40,22 @@ def counted(records: Sequence[Iterable[str | float]]) -> list[str]:
 
 
 def wrap(text: str, width: int) -> list[str]:
-    """Keeps a number with its unit, a fraction whole and punctuation with its word."""
-    tied = re.sub(r" (?=[?!:;»/])|(?<=[\d«/]) ", "~", " ".join(text.split()))
+    """Keeps a number with its unit, a fraction whole and punctuation with its word.
+
+    No line ends with « À », and none starts with a value, whose leading blank would indent it.
+    """
+    tied = re.sub(r" (?=[?!:;»/@=])|(?<=[\d«/=À]) ", "~", " ".join(text.split()))
     return [line.replace("~", " ") for line in textwrap.wrap(tied, width, break_on_hyphens=False)]
 
 
 def statement_lines(text: str) -> list[tuple[str]]:
-    """Lines of even length, in the largest font that holds the text."""
+    """Even lines that end at punctuation if they can, in the largest font that holds the text."""
     for count, columns in COLUMNS_BY_LINES.items():
-        for width in range(45, columns + 1):
-            if len(lines := wrap(text, width)) <= count:
-                # A value brings its own leading blank, which takes the place of the "@".
-                return [(line.replace(" @", "@"),) for line in lines]
+        layouts = (wrap(text, width) for width in range(45, columns + 1))
+        if fitting := [lines for lines in layouts if len(lines) <= count]:
+            lines = min(fitting, key=lambda each: sum(line[-1] not in ".,:?)" for line in each))
+            # A value brings its own leading blank, which takes the place of the "@".
+            return [(line.replace(" @", "@"),) for line in lines]
     raise ValueError(f"too long for the screen: {text!r}")
 
 
