@@ -101,7 +101,7 @@ shell::Description shell::DécritProgramme() {
       .menuInfos = u"&Informations...",
       .menuQuitter = u"&Quitter DAVO",
       .quitterAvecTouches = false,
-      .policeInfos = sansBold(11),
+      .policeInfos = sansBold(9.75),
       .sujets = {LesEnoncés(), LesModes(), LeTravail(), LesOpérations(), LImpression()},
   };
 }

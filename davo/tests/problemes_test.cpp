@@ -100,6 +100,7 @@ class Module : public testing::TestWithParam<int> {
 
   void Calcule(const Probleme& problème, const Solution& solution, const std::string& image) {
     Cahier cahier(problème, eleve.sights(Control::Kind::Label).front().text);
+    const Text& premièreEtape = problème.étapes.entrées[solution.étapes.front()].texte;
     for (size_t i = 0; i < solution.calculs.size(); ++i) {
       const Calcul& calcul = solution.calculs[i];
       if (calcul.opération.conversion) {
@@ -111,7 +112,7 @@ class Module : public testing::TestWithParam<int> {
       if (i + 1 == solution.calculs.size()) eleve.screenshot(image);
       eleve.press(Key::Enter);
       if (eleve.seesMessage()) return;
-      const Text ligne = splitLines(eleve.find(u" = ").text).at(i);
+      const Text ligne = splitLines(eleve.find(premièreEtape + u" = ").text).at(i);
       cahier.Inscrit(calcul.caseDuRésultat, Str(Val(ligne.substr(ligne.rfind(u'=') + 1))));
     }
   }
