@@ -138,9 +138,7 @@ davo4::davo4(Programme& programme)
     : Feuille(programme, {.caption = u"DAVO - 4 - Travail de l'élève"}),
       fraChD(*this, problème.données, ModèleDesDonnées()),
       fraEtap(*this, problème.étapes, ModèleDesEtapes(problème.étapes)) {
-  fraChD.setText(problème.gNomEnonce + u" - Choix des données");
-  fraChD.MontreEnoncé(problème.données.énoncé);
-  fraChD.show();
+  fraChD.Ouvre(problème.gNomEnonce + u" - Choix des données", problème.données.énoncé);
 
   fraChD.lstChoix.onChoose = [this](int ligne) { JugeDonnee(ligne); };
   fraChD.lstChoix.onEnter = [this] { JugeDonnee(std::nullopt); };
@@ -173,10 +171,7 @@ Task davo4::ValideDonnées() {
 void davo4::PrepareEtapes() {
   phase = Phase::Etapes;
   fraChD.hide();
-  fraEtap.setText(problème.gNomEnonce + u" - Etapes du raisonnement");
-  fraEtap.MontreEnoncé(tirage.gEnonce);
-  fraEtap.show();
-  lstEtapEtap.setFocus();
+  fraEtap.Ouvre(problème.gNomEnonce + u" - Etapes du raisonnement", tirage.gEnonce);
 }
 
 void davo4::JugeEtape(int ligne) {

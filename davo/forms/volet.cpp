@@ -52,9 +52,9 @@ Volet::Volet(Feuille& feuille, const Stade& stade, const Modèle& modèle)
                            .border = true}),
       hauteurLigne(HauteurLigne(modèle.hauteurLigne, static_cast<int>(stade.entrées.size()),
                                 Sous(lblConsignes))),
-      lstChoix(*this, {.font = modèle.policeListe}, {.rowHeight = hauteurLigne}),
       lstOuiNon(*this, {.font = modèle.policeListe, .fore = modèle.couleurMarques},
                 {.rowHeight = hauteurLigne}),
+      lstChoix(*this, {.font = modèle.policeListe}, {.rowHeight = hauteurLigne}),
       picAide(*this, {.fore = kYellow, .back = kBlack, .visible = false}),
       cmdOk(*this, Bouton(0, modèle.légendeOk)),
       cmdAidMot(*this, Bouton(1, modèle.légendeMots, stade.offreMots)),
@@ -85,8 +85,11 @@ Volet::Volet(Feuille& feuille, const Stade& stade, const Modèle& modèle)
   cmdAbandon.onClick = [this] { return Abandonne(); };
 }
 
-void Volet::MontreEnoncé(const std::vector<Text>& lignes) {
-  lblEnoncé.setText(join(lignes, u"\n"));
+void Volet::Ouvre(TextView titre, const std::vector<Text>& énoncé) {
+  setText(titre);
+  lblEnoncé.setText(join(énoncé, u"\n"));
+  show();
+  lstChoix.setFocus();
 }
 
 void Volet::Dit(TextView texte, Ton ton) {

@@ -30,7 +30,7 @@ class Volet : public Frame {
   /// `stade` must outlive the frame.
   Volet(Feuille& feuille, const Stade& stade, const Modèle& modèle);
 
-  void MontreEnoncé(const std::vector<Text>& lignes);
+  void Ouvre(TextView titre, const std::vector<Text>& énoncé);
   void Dit(TextView texte, Ton ton);
   /// The verdict on a choice.
   void Commente(TextView texte, Ton ton = kTonNormal) { Dit(u"\n\n" + Text(texte), ton); }
@@ -49,8 +49,8 @@ class Volet : public Frame {
   Label lblConsignes;
   /// Lower than the model's if the list would not fit otherwise.
   const int hauteurLigne;
-  ListBox lstChoix;
   ListBox lstOuiNon;
+  ListBox lstChoix;
   PictureBox picAide;
   Button cmdOk;
   Button cmdAidMot;

@@ -37,9 +37,11 @@ class Travail : public testing::Test {
 TEST_F(Travail, AProblemWithTwoSolutionsAndAConversionIsPlayedToItsGrade) {
   eleve.startWork();
   Répond(u"Tu vas travailler sur le problème ADDI1. Bon courage!");
-  eleve.doubleClick(u"La longueur du ruban");
+  eleve.press(Key::Down);
+  eleve.press(Key::Enter);
   EXPECT_TRUE(eleve.sees(u" OUI"));
-  eleve.click(u"Données OK");
+  eleve.press(Key::Tab);
+  eleve.press(Key::Enter);
   Répond(u"Il manque une donnée.");
   eleve.click(u"Le nombre de morceaux");
   eleve.press(Key::Enter);

@@ -48,12 +48,17 @@ def wrap(text: str, width: int) -> list[str]:
     return [line.replace("~", " ") for line in textwrap.wrap(tied, width, break_on_hyphens=False)]
 
 
+def awkwardness(lines: list[str]) -> int:
+    """Counts the lines that stop in mid-phrase, and twice a last line of only a few words."""
+    return sum(line[-1] not in ".,:?)" for line in lines) + 2 * (len(lines[-1]) < 25)
+
+
 def statement_lines(text: str) -> list[tuple[str]]:
-    """Even lines that end at punctuation if they can, in the largest font that holds the text."""
+    """The lines that read best, in the largest font that holds the text."""
     for count, columns in COLUMNS_BY_LINES.items():
         layouts = (wrap(text, width) for width in range(45, columns + 1))
         if fitting := [lines for lines in layouts if len(lines) <= count]:
-            lines = min(fitting, key=lambda each: sum(line[-1] not in ".,:?)" for line in each))
+            lines = min(fitting, key=awkwardness)
             # A value brings its own leading blank, which takes the place of the "@".
             return [(line.replace(" @", "@"),) for line in lines]
     raise ValueError(f"too long for the screen: {text!r}")
