@@ -13,14 +13,13 @@ std::vector<Sujet> Sujets() {
       {u"La &Numération",
        u"  LA  NUMERATION :",
        {u"Six exercices sont proposés :",
-        u"1. Classer des nombres par ordre croissant ou décroissant. L'ordre est tiré au sort par "
-        u"le programme.",
+        u"1. Classer des nombres par ordre croissant ou décroissant (ordre tiré au sort).",
         u"2. Ajouter ou enlever une unité, une dizaine, une centaine, un dixième, un centième.",
         u"3. Trouver un nombre compris dans un encadrement donné.",
-        u"4. Ecrire en chiffres des nombres écrits en lettres. Après une erreur, un gabarit montre "
-        u"la place des chiffres.",
+        u"4. Ecrire en chiffres des nombres écrits en lettres.",
         u"5. Multiplier ou diviser par 10, 100 ou 1000.",
         u"6. Un jeu : découvrir, entre deux bornes, le nombre choisi par l'ordinateur.",
+        u"Dans l'exercice 4, après une erreur, un gabarit montre la place des chiffres.",
         u"La plupart des erreurs sont expliquées en détail."}},
       {u"Les &Conversions",
        u"  LES  CONVERSIONS :",

@@ -30,7 +30,8 @@ class EditPeer : public Peer {
 
   void type(char16_t typed) {
     if (typed == kBackspace) return erase();
-    if (typed < u' ' && !(typed == kEnter && options.multiLine)) return;
+    const bool newLine = typed == kEnter && options.multiLine;
+    if (typed < u' ' && !newLine) return;
     if (options.maxLength > 0 && length(text()) - selectionLength() >= options.maxLength) return;
     insert(typed);
   }
