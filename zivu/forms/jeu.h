@@ -32,7 +32,7 @@ class Jeu : public Feuille {
   const Bloc& bloc = état.séance.Données();
 
   Frame fraPlateau{*this, {.at = {0, 0, kLargeur, kHauteurPlateau}, .border = false}};
-  Eclair lblNon{*this, Panneau({3300, 270, 3000, 900}, u"N O N", sansBold(36), kRed, kBlue)};
+  Eclair lblNon{*this, Panneau({3300, 270, 3000, 900}, u"N O N", sansBold(36), kRed, kWhite)};
 
   Frame FraDuBas{*this,
                  {.at = {0, kHauteurPlateau, kLargeur, 825}, .back = kBlack, .border = false}};

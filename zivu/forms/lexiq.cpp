@@ -15,7 +15,7 @@ lexiq::lexiq(Programme& programme) : Feuille(programme, {.caption = u"LEXIQUE", 
 }
 
 int lexiq::HauteurDeLigne() const {
-  const int nbLignes = std::max(1, (Nombre(Thème().lexique) + kColonnes - 1) / kColonnes);
+  const int nbLignes = std::max(1, (Thème().gNbLexique() + kColonnes - 1) / kColonnes);
   return std::clamp(4320 / nbLignes, 250, 480);
 }
 

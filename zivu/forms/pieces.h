@@ -9,6 +9,8 @@ namespace zivu {
 inline constexpr int kLargeur = kDesignScreen.width;
 inline constexpr int kHauteurConsigne = 1440;
 inline constexpr Color kVertClair = bgr(0x80FF80);
+/// The palette's grey is too light under bright letters, and its blue too dark on black.
+inline constexpr Color kGrisSombre = rgb(0x484848), kBleuClair = rgb(0x4D7DFF);
 
 /// A text centred on a coloured ground.
 Look Panneau(Rect place, Text texte, Font police = sansBold(12), Color fond = kCyan,
@@ -33,8 +35,9 @@ template <class Contrôle>
 class Rangée : public std::deque<Contrôle> {
  public:
   Rangée(Container& parent, int nombre, Look look) {
-    for (int i = 0; i < nombre; ++i, look.at.left += look.at.width)
+    for (int i = 0; i < nombre; ++i, look.at.left += look.at.width) {
       this->emplace_back(parent, look);
+    }
   }
 
   /// One letter in each, from the first.

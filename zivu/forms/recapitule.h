@@ -27,8 +27,9 @@ class Récapitule : public Jeu {
       {.rowHeight = 260}};
   Label lblDéfin{fraPlateau, Bordé(Panneau({4080, 1620, 5280, 1500}, révision_.Définition(),
                                            sansBold(12), kGreen))};
-  Label lblAide{fraPlateau,
-                Caché(Bordé(Panneau({4080, 3280, 5280, 1500}, {}, sansBold(11), kGrey, kWhite)))};
+  Label lblAide{
+      fraPlateau,
+      Caché(Bordé(Panneau({4080, 3280, 5280, 1500}, {}, sansBold(11), kGrisSombre, kWhite)))};
 };
 
 }  // namespace zivu

@@ -26,9 +26,11 @@ Task zivu1::ActionDuMaître() {
   const bool oui = co_await confirm(u"Souhaitez-vous vraiment remettre les records à zéro ?",
                                     u"A T T E N T I O N");
   if (!oui) co_return;
-  const Records vides = Records::Vides(Catalogue::Lit(suite.dossier).gNbThemes());
+  const Catalogue catalogue = Catalogue::Lit(suite.dossier);
+  const Records vides = Records::Vides(catalogue.gNbThemes());
   const bool écrits = co_await Enregistre(Text(kFichierRecords), vides.Lignes());
   if (!écrits) co_return;
+  état.catalogue = catalogue;
   état.records = vides;
   co_await message(u"Les records ont été remis à zéro.", u"");
 }

@@ -8,7 +8,13 @@ zivu3::zivu3(Programme& programme)
     : Feuille(programme, {.caption = u"zivu - 3 - Présentation du thème", .back = kFond}) {
   lblPrésentation.setText(join(Thème().gLignesIntro, u""));
   cmdRetour.onClick = [this] { unload(); };
-  cmdSuite.onClick = [this] { MontreLaGrille(); };
+  cmdSuite.onClick = [this] {
+    if (Etape == Vue::Présentation) {
+      MontreLaGrille();
+    } else {
+      PasseA<zivu4>();
+    }
+  };
   cmdSuite.setFocus();
 }
 
@@ -29,7 +35,7 @@ void zivu3::MontreLaGrille() {
   lblExplique.setText(u"Voici la grille qui contiendra les " + Str(Thème().gNbJeux()) +
                       u" questions.");
   lblExplique.show();
-  cmdSuite.onClick = [this] { PasseA<zivu4>(); };
+  Etape = Vue::Aperçu;
 }
 
 }  // namespace zivu

@@ -10,8 +10,12 @@ class zivu3 : public Feuille {
   explicit zivu3(Programme& programme);
 
  private:
+  enum class Vue { Présentation, Aperçu };
+
   Task load() override;
   void MontreLaGrille();
+
+  Vue Etape = Vue::Présentation;
 
   PictureBox picImage{*this, {.at = {0, 0, kLargeur, 6240}}};
   Label lblExplique{*this, Caché(Panneau({6360, 2220, 3000, 1800}, {}, sans(13.5)))};

@@ -24,7 +24,10 @@ zivu4::zivu4(Programme& programme)
   picGrille.setSpokenName(u"Grille des jeux");
   picGrille.onClickAt = [this](Point place) { Clique(place); };
   picGrille.onArrow = [this](Arrow flèche) { Déplace(flèche); };
-  picGrille.onEnter = [this] { Choisit(curseur_); };
+  picGrille.onEnter = [this] {
+    Choisit(curseur_);
+    if (Thème().JeuEn(curseur_) != 0) PoseLeCurseur(curseur_);
+  };
   cmdConfOui.onClick = [this] { Joue(); };
   cmdConfNon.onClick = [this] { Annule(); };
   cmdRetour.onClick = [this] { unload(); };

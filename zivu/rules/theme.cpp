@@ -76,11 +76,11 @@ Bloc LitBloc(Champs& champs, int numéro) {
 
 Text Défaut(const Theme& thème, int numéro) {
   const Bloc& bloc = thème.blocs[numéro];
-  if (numéro == Theme::kRévision) return DéfautDeLaRévision(bloc, Nombre(thème.lexique));
+  if (numéro == Theme::kRévision) return DéfautDeLaRévision(bloc, thème.gNbLexique());
   if (std::ranges::count(thème.Cases(), numéro, [&](Case c) { return thème.JeuEn(c); }) != 1) {
     return u"Il doit occuper une case de la grille, et une seule.";
   }
-  if (bloc.gNumLexique < 0 || bloc.gNumLexique > Nombre(thème.lexique)) {
+  if (bloc.gNumLexique < 0 || bloc.gNumLexique > thème.gNbLexique()) {
     return u"Son mot n'est pas dans le lexique.";
   }
   if (bloc.gTypeQuestion == TypeQuestion::AvecCible && bloc.cible.gNumReponse < 1) {

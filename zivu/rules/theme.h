@@ -27,6 +27,7 @@ struct Theme {
   static Theme ChargeTheme(const Folder& dossier, const Text& gFichierTheme);
 
   int gNbJeux() const { return Nombre(gTypesJeux); }
+  int gNbLexique() const { return Nombre(lexique); }
   Sorte SorteDu(int jeu) const { return gTypesJeux[jeu - 1]; }
   const Article& ArticleNo(int numéro) const { return lexique[numéro - 1]; }
   std::vector<Case> Cases() const;

@@ -23,6 +23,10 @@ class Attrape : public JeuARègle {
   /// No series begins with its target: a press this early is the rest of a double-click.
   static constexpr Duration kRebond = 300ms;
 
+  static Color Teinte(int couleur) {
+    return QBColor(couleur) == kBlue ? kBleuClair : QBColor(couleur);
+  }
+
   static Look Piste(int haut) {
     return {{1800, haut, 6000, 960}, {}, sansBold(24), kWhite, kBlack};
   }
@@ -38,7 +42,7 @@ class Attrape : public JeuARègle {
   Task MontreLExemple() {
     MontreLaRègle();
     for (int i = 1; i <= 6; ++i) {
-      picVoirLettresRJ.print({500 * i, 200}, slice(u"GHIJKL", i - 1, 1), QBColor(9 + i));
+      picVoirLettresRJ.print({500 * i, 200}, slice(u"GHIJKL", i - 1, 1), Teinte(9 + i));
       co_await Attendre(1);
     }
     lblRègle.setText(
@@ -59,11 +63,11 @@ class Attrape : public JeuARègle {
   Task Séries() {
     for (;;) {
       const auto série = jeu_.TireUneSérie(suite.hasard);
-      lblRectangle.setBack(QBColor(série.couleur));
+      lblRectangle.setBack(Teinte(série.couleur));
       picLettres.clear();
       int x = 0;
       for (const auto& passante : série.lettres) {
-        picLettres.print({x += 500, 200}, Text(1, passante.lettre), QBColor(passante.couleur));
+        picLettres.print({x += 500, 200}, Text(1, passante.lettre), Teinte(passante.couleur));
         dernière_ = passante.lettre;
         co_await Attendre(passante.secondes);
       }
@@ -105,7 +109,7 @@ class Attrape : public JeuARègle {
   Frame fraJeu{fraPlateau,
                Caché(Cadre({0, 0, kLargeur, kHauteurPlateau},
                            u"Tu cliqueras sur < C'EST LA BONNE LETTRE > pour indiquer ton choix.",
-                           kGrey, kYellow))};
+                           kGrisSombre, kYellow))};
   Label lblDéfin{fraJeu, Panneau({120, 480, 9360, 840}, u"Mot à trouver : " + bloc.gDefinition)};
   Label lblRectangle{fraJeu, Caché(Lettre({3900, 1620, 1800, 720}, {}))};
   PictureBox picLettres{fraJeu, Caché(Piste(2580))};

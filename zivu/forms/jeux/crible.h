@@ -59,8 +59,8 @@ class Crible : public Jeu {
   Frame fraRép{fraPlateau,
                Caché(Cadre({0, 1560, kLargeur, 2760}, u"Mot à trouver : " + bloc.gDefinition))};
   Rangée<Label> lblLetDonnée{fraRép, n_, Lettre(première_, timesBold(24))};
-  BoîteAMot txtRép{fraRép,
-                   Lettre({première_.left, 1620, 735 * n_, 780}, timesBold(24), kGrey, kYellow)};
+  BoîteAMot txtRép{
+      fraRép, Lettre({première_.left, 1620, 735 * n_, 780}, timesBold(24), kGrisSombre, kYellow)};
   Button cmdPrêt{fraPlateau,
                  Bouton({2760, 1680, 4455, 975}, u"Quand tu seras prêt(e), tu cliqueras ici.")};
   Button cmdEncore{fraPlateau, Caché(Panneau({2100, 4800, 5400, 900},

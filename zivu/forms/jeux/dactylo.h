@@ -82,9 +82,10 @@ class Dactylo : public Jeu {
   Button cmdPrêt{fraPlateau,
                  Caché(Bouton({2640, 2700, 4335, 975}, u" Quand tu seras prêt(e), clique ici."))};
   Frame fraRép{fraPlateau,
-               Caché(Cadre({2880, 2760, 3840, 2700}, u"Tape sur la touche", kGrey, kCyan))};
+               Caché(Cadre({2880, 2760, 3840, 2700}, u"Tape sur la touche", kGrisSombre, kCyan))};
   Label lblRép{fraRép, Lettre({1230, 480, 1380, 1320}, timesBold(48))};
-  Eclair lblCommentaire{fraRép, Panneau({240, 1950, 3360, 570}, {}, sansBold(13.5), kRed, kYellow)};
+  Eclair lblCommentaire{fraRép,
+                        Panneau({240, 1950, 3360, 570}, {}, sansBold(13.5), kDarkRed, kYellow)};
   Label lblNiveau{fraPlateau,
                   Caché(Panneau({2880, 5580, 3840, 390}, {}, sansBold(8.25), kLightGrey))};
   Timer Timer1{*this, 1s};

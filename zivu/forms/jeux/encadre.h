@@ -61,9 +61,9 @@ class Encadre : public Jeu {
                Caché(Cadre({0, 3600, kLargeur, 2040},
                            u"Tape au clavier une lettre comprise entre les 2 lettres vertes et "
                            u"presse ENTREE.",
-                           kGrey, kYellow))};
-  Rangée<Label> lblRép{fraRép, 9, Panneau({2040, 780, 615, 720}, {}, timesBold(24), kGrey)};
-  BoîteAMot txtRép{fraRép, Lettre({4500, 780, 615, 720}, timesBold(24), kGrey, kYellow), 1};
+                           kGrisSombre, kYellow))};
+  Rangée<Label> lblRép{fraRép, 9, Panneau({2040, 780, 615, 720}, {}, timesBold(24), kBlack)};
+  BoîteAMot txtRép{fraRép, Lettre({4500, 780, 615, 720}, timesBold(24), kGrisSombre, kYellow), 1};
   Button cmdPrêt{fraPlateau,
                  Bouton({2400, 1560, 4695, 975}, u"Quand tu seras prêt(e), tu cliqueras ici.")};
 };

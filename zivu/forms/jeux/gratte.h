@@ -56,7 +56,7 @@ class Gratte : public Jeu {
                           Caché(Lettre(kPremièreCase, sansBold(14.25), kGreen))};
   Rangée<PictureBox> picLettre{fraDéfin, kCasesAGratter, Lettre(kPremièreCase, {})};
   Button cmdRép{fraPlateau, Bouton(kRéponse, u"Quand tu voudras écrire le mot, tu cliqueras ici.")};
-  BoîteAMot txtRép{fraPlateau, Caché(Lettre(kRéponse, times(24), kMagenta, kWhite))};
+  BoîteAMot txtRép{fraPlateau, Caché(Lettre(kRéponse, times(24), kMagenta))};
 };
 
 }  // namespace zivu

@@ -63,7 +63,7 @@ class grille : public Jeu {
   Label lblDéfin{fraPlateau, Bordé(Panneau({0, 780, kLargeur, 780},
                                            u"Définition du mot à trouver :\n" + bloc.gDefinition))};
   Label lblMotTrouvé{fraPlateau, Panneau({(kLargeur - 530 * n_) / 2, 1680, 530 * n_, 675}, {},
-                                         timesBold(30), bgr(0xFFFF80), kMagenta)};
+                                         timesBold(30), bgr(0xFFFF80), kPurple)};
   std::deque<Rangée<Button>> cmdLettres;
   Button cmdAide{fraPlateau, Bouton({240, 5400, 1680, 840}, u"A I D E")};
   Label lblAide{fraPlateau,

@@ -29,8 +29,8 @@ class JeuDeCases : public Jeu {
   virtual void Trouvée(int /*place*/) {}
 
   /// A cell that is found keeps its green.
-  void Peint(int place, Color couleur) {
-    if (!jeu.Trouvée(place)) picLettre[place].setBack(couleur);
+  void Peint(int place, Color fond, Color encre = kBlue) {
+    if (!jeu.Trouvée(place)) picLettre[place].setColors(encre, fond);
   }
 
   règles::CasesAEcrire jeu{bloc.Mot()};

@@ -26,7 +26,7 @@ class MotVerti : public JeuDeCases {
   }
 
  private:
-  void Colore(int, int choisie) override { Peint(choisie, kMagenta); }
+  void Colore(int, int choisie) override { Peint(choisie, kMagenta, kBlack); }
   void Refusée(int place) override { Peint(place, kYellow); }
   void Trouvée(int place) override {
     const Text& mot = bloc.gListeC[place];

@@ -42,8 +42,8 @@ class Pendu : public Jeu {
   Label lblConsigne2{fraPlateau,
                      Panneau({1800, 4140, 4980, 720}, u"Tape au clavier la lettre de ton choix.")};
   BoîteAMot txtRép{fraPlateau, Lettre({6900, 4140, 900, 720}, sansBold(24), kGreen), 1};
-  Label lblPasDeLettre{fraPlateau,
-                       Caché(Panneau({1800, 5160, 6000, 780}, {}, sansBold(12), kRed, kYellow))};
+  Label lblPasDeLettre{
+      fraPlateau, Caché(Panneau({1800, 5160, 6000, 780}, {}, sansBold(12), kDarkRed, kYellow))};
 };
 
 }  // namespace zivu

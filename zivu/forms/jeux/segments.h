@@ -9,7 +9,7 @@ class segments : public JeuDeCases {
  public:
   explicit segments(Programme& programme) : JeuDeCases(programme, u"Segments") {
     HauteurExplic(1380);
-    PoseLesCases(fraQuestion, Lettre({480, 360, 600, kPas}, timesBold(18), kYellow, kWhite));
+    PoseLesCases(fraQuestion, Lettre({480, 360, 600, kPas}, timesBold(18), kYellow, kBlue));
     picSegments.setPenWidth(3);
     for (int i = 0; i < n_; ++i) {
       const int y = 240 + kPas * i;
@@ -22,10 +22,11 @@ class segments : public JeuDeCases {
 
   void Colore(int quittée, int choisie) override {
     Peint(quittée, kYellow);
-    Peint(choisie, kNavy);
+    Peint(choisie, kNavy, kWhite);
   }
 
   const int n_ = length(bloc.Mot());
+  const int bas_ = std::min(1530 + kPas * n_, 5865);
 
   Label lblConsigne1{
       fraPlateau,
@@ -34,14 +35,14 @@ class segments : public JeuDeCases {
                u" Exemple : le A est représenté par un trait très court, le Z par un trait très "
                u"long.",
                sansBold(11), 990)};
-  Frame fraQuestion{fraPlateau,
-                    Cadre({0, 1050, kLargeur, 4845}, u"Mot à  trouver : " + bloc.gDefinition)};
+  Frame fraQuestion{
+      fraPlateau, Cadre({0, 1050, kLargeur, bas_ - 1050}, u"Mot à  trouver : " + bloc.gDefinition)};
   PictureBox picSegments{fraQuestion, {.at = {1200, 360, 7920, (kPas * n_)}, .back = kCyan}};
   Label lblDéfin{fraPlateau,
-                 Panneau({0, 5925, kLargeur, 420},
+                 Panneau({0, bas_ + 45, kLargeur, std::min(720, kHauteurPlateau - bas_ - 45)},
                          u"Clique sur une case jaune et quand elle est devenue bleue, tape au "
                          u"clavier, la lettre que tu penses avoir trouvée.",
-                         sansBold(8.25), kGreen)};
+                         sansBold(12), kGreen)};
 };
 
 }  // namespace zivu

@@ -60,7 +60,7 @@ class Tirettes : public Jeu {
       Cadre({0, 0, kLargeur, 1320},
             u"Définition du mot  à trouver (Trouve toi-même le mode d'emploi de ce jeu)")};
   Label lblConsigne{fraConsigne, Panneau({120, 345, 9360, 420}, bloc.gDefinition, sansBold(13.5),
-                                         kCyan, kMagenta)};
+                                         kCyan, kPurple)};
   Button cmdSuite{
       fraConsigne,
       Bouton({600, 795, 8370, 465},

@@ -35,8 +35,18 @@ class Tranches : public Jeu {
     return {(kLargeur - largeur) / 2, haut, largeur, kHauteur};
   }
 
+  /// The font's Q has its tail below the lowest slice. This one has it across its bowl.
+  void ImprimeLeMot() {
+    picMot.print({0, 0}, replaced(bloc.Mot(), u"Q", u"O"));
+    picMot.setPenWidth(5);
+    for (int i = 0; i < length(bloc.Mot()); ++i) {
+      const int x = kPolice.cell.width * i;
+      if (bloc.Mot()[i] == u'Q') picMot.drawLine({x + 290, 540}, {x + 545, 750});
+    }
+  }
+
   void PhotographieLeMot() {
-    picMot.print({0, 0}, bloc.Mot());
+    ImprimeLeMot();
     picTemp = picMot.image();
     try {
       picTemp.save(suite.dossier, u"TEMPzvu.BMP");

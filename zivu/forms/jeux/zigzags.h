@@ -90,8 +90,8 @@ class zigzags : public JeuARègle {
   règles::Zigzags jeu_{bloc.Mot()};
   const int n_ = length(bloc.Mot());
 
-  PictureBox picRègle1{fraRègle, Fenêtre(90, 1980, length(kExemple), kBlue)};
-  PictureBox picRègle2{fraRègle, Fenêtre(4845, 1980, length(kExemple), kBlue)};
+  PictureBox picRègle1{fraRègle, Fenêtre(90, 1980, length(kExemple), kBleuClair)};
+  PictureBox picRègle2{fraRègle, Fenêtre(4845, 1980, length(kExemple), kBleuClair)};
   Button cmdSuiteRègle{
       fraRègle, Bouton({90, 4200, 4665, 780}, u"Pour ouvrir la fenêtre de gauche, clique ici.",
                        sansBold(9.75))};
@@ -99,7 +99,7 @@ class zigzags : public JeuARègle {
   Label lblDéfin{fraDéfin, Panneau({120, 360, 9360, 720}, bloc.gDefinition)};
   Frame fraJeu{fraPlateau,
                Caché(Cadre({0, 1300, kLargeur, 1275 + (kLigne * n_)},
-                           u"Clique 1 fois sur la lettre de ton choix.", kGrey, kYellow))};
+                           u"Clique 1 fois sur la lettre de ton choix.", kGrisSombre, kYellow))};
   PictureBox picCodage{fraJeu, Fenêtre(90, 480, n_, kWhite)};
   PictureBox picAlpha{fraJeu, Fenêtre(4845, 480, n_, kCyan)};
 };

@@ -1,0 +1,10 @@
+sees "Zivu - 2"
+keys Down Return
+sees "zivu - 3"
+keys Return Return
+sees "zivu - 4"
+keys Return Return
+sees "Jeu du Pendu"
+click 1200 6780
+sees ABANDON
+keys Return
