@@ -100,7 +100,10 @@ class PressablePeer : public CaptionPeer<Widget> {
   bool takesFocus() const override { return true; }
 
  protected:
-  bool mouse(QMouseEvent&) override { return false; }
+  /// The second half of a double click presses again, unless `onDoubleClick` takes it.
+  bool mouse(QMouseEvent& event) override {
+    return event.type() == QEvent::MouseButtonDblClick && this->raise(this->owner()->onDoubleClick);
+  }
   QColor ink() const { return this->widget()->isEnabled() ? toQt(this->look.fore) : kDisabledText; }
 };
 
