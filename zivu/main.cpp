@@ -12,6 +12,7 @@ shell::Description shell::DécritProgramme() {
       .menuQuitter = u"&Quitter ZIVU",
       .varianteCode = VarianteCode::UnEssai,
       .inviteCode = u"Ecrivez votre code et pressez ENTREE.(Esc=Retour)",
+      .policeInfos = sansBold(12),
       .sujets = {{
           .titre = u"  ZIVU : DES JEUX POUR LIRE",
           .paragraphes =

@@ -46,6 +46,14 @@ class Rangée : public std::deque<Contrôle> {
   }
 };
 
+/// A button whose every press counts in the score. Pupils double-click out of habit: that is one.
+class BoutonPayant : public Button {
+ public:
+  BoutonPayant(Container& parent, const Look& look) : Button(parent, look) {
+    onDoubleClick = [] {};
+  }
+};
+
 /// An answer box that takes letters only, as capitals.
 class BoîteAMot : public TextBox {
  public:

@@ -95,7 +95,7 @@ std::vector<Cas> TousLesJeux() {
       {"Revers", AvecMot(Revers, Long(13)), Clique(u"LE  MOT  EST  CONSTRUIT."), 5, std::nullopt},
       {"Zigzags", AvecMot(Zigzags, Long(11)), horsColonne, 5, 20},
       {"Attrape", AvecMot(Attrape, Long(16)), tropTôt, 5, 160},
-      {"Encadre", AvecMot(Encadre, Long(16)), Tape(u"\rPE\r"), 1, 160},
+      {"Encadre", AvecMot(Encadre, Long(16)), Tape(u"\rPE\rt\rc\rb\r"), 1 + 5 + 1 + 5, 160},
       {"Dactylo", AvecMot(Dactylo, Long(16)), Tape(u"x"), 0, 16 * 24},
       {"Crible", AvecMot(Crible, Long(13)), Tape(u"le" + Long(13) + u"\r"), 10, 130},
       {"Tranches", AvecMot(Tranches, Long(16)), Clique(u"une tranche de plus"), 10, 80},
@@ -184,6 +184,21 @@ TEST(Jeux, AMistakeIsChargedOnceWhileItsNonShows) {
   léa.waits(500ms);
   léa.type(u"sel\rmer\r");
   EXPECT_EQ(léa.Points(), -20 + 30);
+}
+
+TEST(Jeux, ADoubleClickOnAButtonCountsOnce) {
+  const std::tuple<JeuDEssai, TextView, int> cas[] = {
+      {AvecMot(Sorte::Crible, u"MER"), u"une lettre de plus", -10},
+      {AvecMot(Sorte::Tranches, u"MER"), u"une tranche de plus", -10},
+      {{Sorte::Syllabes, {u"or", u"os"}, {u"or", u"os"}, Liste(2)}, u"LE MOT EST ENTIER", 10},
+  };
+  for (const auto& [jeu, bouton, points] : cas) {
+    Joueuse léa({jeu});
+    léa.Commence();
+    if (jeu.sorte == Sorte::Syllabes) léa.doubleClick(u"  or");
+    léa.doubleClick(bouton);
+    EXPECT_EQ(léa.Points(), points) << toUtf8(bouton);
+  }
 }
 
 TEST(Jeux, QcmMultWantsEveryAnswerAndSkipsAnEmptyWinPanel) {

@@ -98,7 +98,7 @@ class Tranches : public Jeu {
   BoîteAMot txtRép{fraPlateau, Caché(Panneau(Bande(3330), {}, courier(48), kGreen))};
   Button cmdEcrireMot{fraPlateau,
                       Bouton({600, 4920, 4080, 900}, u"Pour écrire le mot, clique ici.")};
-  Button cmdUneDePlus{
+  BoutonPayant cmdUneDePlus{
       fraPlateau, Bouton({4920, 4920, 4080, 900}, u"Pour voir une tranche de plus, clique ici.")};
 };
 
