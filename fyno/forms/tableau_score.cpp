@@ -17,7 +17,8 @@ Look Compteur(int rang, Color encre = kBlack) {
 }  // namespace
 
 TableauScore::TableauScore(Form& feuille, Point coin)
-    : fraScore(feuille, {.at = {coin.x, coin.y, 4 * kPas + 2 * kMarge, 990}, .back = kGrey}),
+    : fraScore(feuille,
+               {.at = {coin.x, coin.y, 4 * kPas + 2 * kMarge, 990}, .back = rgb(0x484848)}),
       lblScore(fraScore, Compteur(0, bgr(0xC00000))),
       lblAchats(fraScore, Compteur(1)),
       lblValTxt(fraScore, Compteur(2)),

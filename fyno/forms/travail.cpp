@@ -10,6 +10,7 @@ constexpr Point kDébutDuTexte{60, 120};
 constexpr int kInterligne = 430, kHauteurCase = 225, kHauteurEtoiles = 195;
 constexpr Rect kPremierIndice{75, 345, 1470, 480};
 constexpr int kPasDesIndices = 567;
+constexpr Color kEncreTrouvée = rgb(0xA00070);
 
 constexpr TextView kCommentJouer =
     u"\r\nPour écrire un mot, clique sur le groupe d'étoiles de ton choix,"
@@ -107,7 +108,7 @@ void travail::AfficheCases() {
     const Mot& mot = partie.histoire().mots[numéro];
     const bool trouvé = partie.Trouvé(numéro), active = numéro == partie.CaseActive();
     txtMot[numéro].setText(trouvé ? mot.réponse : active ? Text() : Etoiles(mot));
-    txtMot[numéro].setColors(trouvé ? kMagenta : kBlue, active ? kYellow : kCyan);
+    txtMot[numéro].setColors(trouvé ? kEncreTrouvée : kBlue, active ? kYellow : kCyan);
     txtMot[numéro].setLocked(!active);
   }
   AfficheBoutonsDuMot();

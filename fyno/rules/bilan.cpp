@@ -5,9 +5,9 @@ namespace {
 
 constexpr int kSecondesParPointPerdu = 20;
 
-Etat NouvelEtat(Etat ancien, int achats, int valeur) {
+Etat NouvelEtat(Etat gEtatTexte, int achats, int valeur) {
   if (achats == 0) return Etat::Réussi;
-  if (ancien == Etat::PasFait || ancien == Etat::Abandonné) return Etat::Exploré;
+  if (gEtatTexte == Etat::PasFait || gEtatTexte == Etat::Abandonné) return Etat::Exploré;
   return achats < valeur ? Etat::Réussi : Etat::ARefaire;
 }
 
@@ -25,8 +25,8 @@ Bilan::Bilan(const Partie& partie) : progression(partie.progression()) {
           Str(progression.gScore()) + u"\n\n";
   CompteLesAchats(achats, valeur);
   if (const int reste = partie.gTemps().value_or(0); reste < 0) CompteLeRetard(-reste);
-  const Etat ancien = progression.EtatDe(fiche.gNumTexte);
-  progression.Note(fiche.gNumTexte, NouvelEtat(ancien, achats, valeur));
+  const Etat gEtatTexte = progression.EtatDe(fiche.gNumTexte);
+  progression.Note(fiche.gNumTexte, NouvelEtat(gEtatTexte, achats, valeur));
 }
 
 void Bilan::CompteLesAchats(int achats, int valeur) {

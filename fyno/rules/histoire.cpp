@@ -53,7 +53,8 @@ Histoire ChargeHistoire(const Folder& dossier, const Fiche& fiche) {
   Histoire histoire;
   histoire.Intro = champs.Donnée();
   champs.Saute(4);
-  for (int reste = champs.Entier(1, kMaxLignes); reste > 0; --reste) LitLigne(champs, histoire);
+  const int NbLignesTexte = champs.Entier(1, kMaxLignes);
+  for (int ligne = 0; ligne < NbLignesTexte; ++ligne) LitLigne(champs, histoire);
   champs.Exige(!histoire.mots.empty(), u"L'histoire n'a aucun mot manquant.");
   for (Mot& mot : histoire.mots) LitMot(champs, mot);
   histoire.gValTexte = champs.Entier(0);

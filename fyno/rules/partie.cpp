@@ -37,7 +37,8 @@ Essai Partie::Propose(TextView MotTape) {
   progression_.Gagne(kGainParMot);
   trouvés_[*CaseActive_] = true;
   Active(*CaseActive_ + 1);
-  return std::ranges::count(trouvés_, false) == 0 ? Essai::HistoireFinie : Essai::Trouvé;
+  const auto NbMotsTrouves = std::ranges::count(trouvés_, true);
+  return NbMotsTrouves == histoire_.NbMots() ? Essai::HistoireFinie : Essai::Trouvé;
 }
 
 Text Partie::AchèteIndice(int rang) {

@@ -10,7 +10,8 @@ from . import sources
 from .sources import field, require
 
 TEXT_COUNT = 40
-WIDTH = 78  # Of 80 cells: the virus game shows the lines inside the border of a list.
+MARGIN = 1  # The 80 cells of a row reach both edges of the screen.
+WIDTH = 80 - 2 * MARGIN
 INDENT = "  "
 SHORTEST_LINE = 10  # The virus would leave nothing to recognise of a shorter one.
 FIRST_ROW = 3
@@ -111,7 +112,8 @@ def row(piece: Piece, spacing: Spacing) -> int:
 
 
 def element(piece: Piece, spacing: Spacing, wrong: dict, order: random.Random) -> Fields:
-    place = [piece.split, piece.column, row(piece, spacing)]
+    # A split piece goes on in column 1, where the blank at its break makes the margin.
+    place = [max(piece.split - MARGIN, 0), MARGIN + piece.column, row(piece, spacing)]
     if not piece.is_choice:
         return [1, field(piece.text), 1, *place]
     with sources.item(f"[{piece.text}]"):
@@ -130,8 +132,8 @@ def element(piece: Piece, spacing: Spacing, wrong: dict, order: random.Random) -
 
 def heading(title: str) -> list[Fields]:
     """The two title lines. Their labels ignore the column, so blanks centre them."""
-    lines = (title, "-" * len(title))
-    return [[1, field(line.center(WIDTH).rstrip()), 1, 0, 1, n] for n, line in enumerate(lines, 1)]
+    lines = (line.center(WIDTH + 2 * MARGIN) for line in (title, "-" * len(title)))
+    return [[1, field(line.rstrip()), 1, 0, 1, n] for n, line in enumerate(lines, 1)]
 
 
 def check_choices(common: list[Piece], endings: list[list[Piece]], wrong: dict) -> None:

@@ -16,6 +16,12 @@ Feuille::Feuille(Programme& programme, const Text& titre)
   }
 }
 
+Point Feuille::Coin(Point cellule) {
+  constexpr int kMargeDuHaut = 90;
+  const Size taille = cellOf(kPoliceTexte);
+  return {cellule.x * taille.width, kMargeDuHaut + cellule.y * taille.height};
+}
+
 void Feuille::AfficheRangées(const std::vector<Text>& rangées) {
   for (size_t rang = 0; rang < lblAff.size(); ++rang) {
     lblAff[rang].setVisible(rang < rangées.size());

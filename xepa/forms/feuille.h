@@ -5,10 +5,8 @@
 
 namespace xepa {
 
-/// A cell a little narrower than the font's usual one leaves 80 columns a margin, and room for the
-/// border of a list.
-inline constexpr Size kCellule{117, 255};
-inline constexpr Font kPoliceTexte = courierBold(9.75).withCell(kCellule);
+/// Eighty of its cells make the width of the screen.
+inline constexpr Font kPoliceTexte = courierBold(9.75);
 
 /// A green board on which a text is written in yellow, row by row.
 class Feuille : public AvecEtat<Globales> {
@@ -17,9 +15,7 @@ class Feuille : public AvecEtat<Globales> {
 
  protected:
   /// The corner of a cell.
-  static constexpr Point Coin(Point cellule) {
-    return {120 + cellule.x * kCellule.width, 90 + cellule.y * kCellule.height};
-  }
+  static Point Coin(Point cellule);
 
   /// The rows that are not given are hidden.
   void AfficheRangées(const std::vector<Text>& rangées);

@@ -6,12 +6,16 @@ namespace xepa {
 namespace {
 
 constexpr int kLargeurMinimale = 3000, kLargeurMaximale = 9360;
+constexpr int kTitresParColonne = kNbTextes / 2;
+constexpr Color kRougeSombre = rgb(0xC00000);
 
 }  // namespace
 
 xepa2::xepa2(Programme& programme) : Feuille(programme, u"XEPA - 2 - Travail") {
   lstTitresLongs.setSpokenName(u"Titres");
   lstTitresLongs.onSelect = [this](int numéro) { Sélectionne(numéro); };
+  lstTitresLongs.onChoose = [this](int numéro) { Sélectionne(numéro); };
+  cmdOk.onArrow = [this](Arrow flèche) { SélectionneLeVoisin(flèche); };
   cmdOk.onClick = [this] { return OuvreLeTexte(); };
   cmdAnnuler.onClick = [this] { unload(); };
 
@@ -22,7 +26,10 @@ xepa2::xepa2(Programme& programme) : Feuille(programme, u"XEPA - 2 - Travail") {
     partie->ChoisitFin(rang);
     return Continue();
   };
-  for (ListBox* liste : {&lstChoixRep, &lstChoixMult}) liste->onEnter = [this] { beep(); };
+  for (ListBox* liste : {&lstChoixRep, &lstChoixMult}) {
+    liste->onEnter = [this] { beep(); };
+    liste->onDoubleClick = [this] { beep(); };
+  }
 
   cmdVoirTxEntier.onClick = [this] { MontreLeTexteEntier(); };
   cmdContTxEntier.onClick = [this] { return QuitteLeTexteEntier(); };
@@ -56,6 +63,15 @@ void xepa2::Sélectionne(int numéro) {
   lblTitreChoisi.setText(u"\r" + titres[numéro].titre);
   SelectTxt.show();
   cmdOk.setFocus();
+}
+
+// OK takes the focus from the list at the first title, so it must go on serving the arrows.
+void xepa2::SélectionneLeVoisin(Arrow flèche) {
+  const int pas = flèche == Arrow::Up || flèche == Arrow::Down ? 1 : kTitresParColonne;
+  const int voisin = TexteChoisi + (flèche == Arrow::Up || flèche == Arrow::Left ? -pas : pas);
+  if (voisin < 0 || voisin >= kNbTextes) return;
+  lstTitresLongs.select(voisin);
+  Sélectionne(voisin);
 }
 
 Task xepa2::OuvreLeTexte() {
@@ -125,18 +141,20 @@ Task xepa2::VerifieChoix(int rang) {
   lblScore.setText(u" SCORE :" + Str(partie->gNbJustes()) + u"/" + Str(partie->gNbReponses()));
   switch (réponse) {
     case Juste: co_await Continue(); break;
-    case Fausse: Aide(u" " + partie->Question().gAidesChoix[rang - 1], kRed); break;
+    case Fausse:
+      Aide(u" " + partie->Question().gAidesChoix[rang - 1], kYellow, kRougeSombre);
+      break;
     case TropDErreurs:
       beep();
       hideAll(lblClique2Fois, lstChoixRep);
-      Aide(u" Tu fais trop d'erreurs. Je vais te montrer le texte entier.", kMagenta);
+      Aide(u" Tu fais trop d'erreurs. Je vais te montrer le texte entier.", kBlack, kMagenta);
       cmdVoirTxEntier.show();
   }
 }
 
-void xepa2::Aide(const Text& texte, Color fond) {
+void xepa2::Aide(const Text& texte, Color encre, Color fond) {
   lblAide.setText(u"\r" + texte);
-  lblAide.setBack(fond);
+  lblAide.setColors(encre, fond);
   lblAide.show();
 }
 

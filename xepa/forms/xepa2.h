@@ -15,6 +15,7 @@ class xepa2 : public Feuille {
   Task load() override;
   void LitOuCréeSection();
   void Sélectionne(int numéro);
+  void SélectionneLeVoisin(Arrow flèche);
   Task OuvreLeTexte();
   Async<bool> EcritEtatTexte(Etat lettre);
 
@@ -22,7 +23,7 @@ class xepa2 : public Feuille {
   void ProposeLesChoix(const std::vector<Text>& choix);
   void ProposeLesFins(const std::vector<Fin>& fins);
   Task VerifieChoix(int rang);
-  void Aide(const Text& texte, Color fond);
+  void Aide(const Text& texte, Color encre, Color fond);
   void MontreLeTexteEntier();
   Task QuitteLeTexteEntier();
   Task TexteTermine();
@@ -68,23 +69,20 @@ class xepa2 : public Feuille {
                     .visible = false}};
 
   Label lblClique2Fois{*this,
-                       {.at = {3300, 3990, 3000, 330},
+                       {.at = {3300, 3750, 3000, 330},
                         .text = u"Clique 2 fois sur ton choix.",
                         .font = sansBold(9.75),
                         .fore = kBlue,
                         .back = kLightGrey,
                         .align = Align::Middle,
                         .visible = false}};
-  ListBox lstChoixRep{
-      *this, {.at = {3300, 4320, 3000, 1980}, .font = courierBold(9.75), .visible = false}};
-  Label lblAide{*this,
-                {.at = {120, 6330, 7320, 810},
-                 .font = sansBold(11.25),
-                 .fore = kYellow,
-                 .border = true,
-                 .visible = false}};
+  ListBox lstChoixRep{*this,
+                      {.at = {3300, 4080, 3000, 1980}, .font = kPoliceTexte, .visible = false}};
+  Label lblAide{
+      *this,
+      {.at = {120, 6120, 7320, 1020}, .font = sansBold(11.25), .border = true, .visible = false}};
   Label lblScore{*this,
-                 {.at = {7560, 6330, 1920, 810},
+                 {.at = {7560, 6120, 1920, 1020},
                   .text = u" SCORE :",
                   .font = sansBold(9.75),
                   .back = kWhite,
@@ -110,7 +108,7 @@ class xepa2 : public Feuille {
                           .visible = false},
                          Button::Role::Default};
   Button cmdContTxEntier{*this,
-                         {.at = {2160, 6330, 5280, 810},
+                         {.at = {2160, 6120, 5280, 1020},
                           .text = u"    Pour continuer, clique ici.",
                           .font = sansBold(12),
                           .visible = false}};

@@ -19,6 +19,7 @@ xepa3::xepa3(Programme& programme) : Feuille(programme, u"Xepa - 3 - Attaque du 
   cmdConsigne1.onClick = [this] { MontreLaListe(); };
   lstLignesMange.onChoose = [this](int rang) { VerifieLigne(rang); };
   lstLignesMange.onEnter = [this] { beep(); };
+  lstLignesMange.onDoubleClick = [this] { beep(); };
   cmdBravo.onClick = [this] { fin.fraFinTrav.show(); };
 }
 
@@ -41,7 +42,7 @@ void xepa3::VerifieLigne(int rang) {
 }
 
 void xepa3::LigneSuivante() {
-  if (!virus.Vaincu()) return lblAfficheLigne.setText(u"\r" + virus.LigneTirée());
+  if (!virus.Vaincu()) return lblAfficheLigne.setText(u"\r" + virus.LigneAPlacer());
   hideAll(lblConsigne2, lblAfficheLigne);
   cmdBravo.show();
   cmdBravo.setFocus();

@@ -18,8 +18,12 @@ class xepa3 : public Feuille {
 
   Virus virus{état.gLignesTexte, suite.hasard};
 
-  ListBox lstLignesMange{
-      *this, {.at = {45, 75, 9510, 3885}, .font = kPoliceTexte, .fore = kBlue, .visible = false}};
+  // Its cells are a little narrower, so that eighty of them fit inside its border.
+  ListBox lstLignesMange{*this,
+                         {.at = {45, 75, 9510, 3885},
+                          .font = kPoliceTexte.withCell({117, 240}),
+                          .fore = kBlue,
+                          .visible = false}};
   Button cmdConsigne1{
       *this,
       {.at = {1800, 3900, 6000, 1380},

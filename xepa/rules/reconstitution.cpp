@@ -8,7 +8,7 @@ Reconstitution::Reconstitution(Texte texte, int gMaxErreurs)
 }
 
 Reconstitution::Etape Reconstitution::étape() const {
-  if (gElementCourant >= limite_) return Etape::Terminée;
+  if (gElementCourant > gDernierElement) return Etape::Terminée;
   return Question().fins.empty() ? Etape::Choix : Etape::ChoixDeFin;
 }
 
@@ -26,14 +26,14 @@ Reconstitution::Réponse Reconstitution::VerifieChoix(int choix) {
 
 void Reconstitution::ChoisitFin(int numéro) {
   const Fin& fin = Question().fins.at(numéro);
-  gElementCourant = fin.début;
-  limite_ = fin.limite;
+  gElementCourant = fin.gDebutFin;
+  gDernierElement = fin.DernierElement();
   PlaceLesElementsFixes();
 }
 
 void Reconstitution::Recommence() {
   gElementCourant = gLigneCourante = 0;
-  limite_ = texte_.NbElements();
+  gDernierElement = texte_.NbElements() - 1;
   lignes_.assign(kRangées, repeated(u' ', kColonnes));
   PlaceLesElementsFixes();
 }

@@ -42,7 +42,7 @@ class Reconstitution {
   bool TexteMontre = false;
 
   int gElementCourant = 0;
-  int limite_ = 0;
+  int gDernierElement = 0;
   std::vector<Text> lignes_;
   int gLigneCourante = 0;
 };

@@ -34,8 +34,8 @@ std::vector<Fin> LitFins(Champs& champs, int gNbFins, int rang, int nbElements) 
   std::vector<Fin> fins(gNbFins);
   for (Fin& fin : fins) {
     fin.offre = champs.Donnée();
-    fin.début = champs.Entier(rang + 2, nbElements) - 1;
-    fin.limite = fin.début + champs.Entier(1, nbElements - fin.début);
+    fin.gDebutFin = champs.Entier(rang + 2, nbElements) - 1;
+    fin.gLongueurFin = champs.Entier(1, nbElements - fin.gDebutFin);
   }
   return fins;
 }
@@ -90,11 +90,11 @@ std::vector<Fragment> Texte::DansLesLignes(const Element& élément) const {
 
 std::vector<Fragment> Texte::Entier() const {
   std::vector<Fragment> fragments;
-  for (int rang = 0, limite = NbElements(); rang < limite;) {
+  for (int rang = 0, dernier = NbElements() - 1; rang <= dernier;) {
     const Element& élément = éléments[rang++];
     if (!élément.fins.empty()) {
-      rang = élément.fins.back().début;
-      limite = élément.fins.back().limite;
+      rang = élément.fins.back().gDebutFin;
+      dernier = élément.fins.back().DernierElement();
       continue;
     }
     const int haut = élément.gLigneEcran * gHauteurLigne;

@@ -12,11 +12,13 @@ using namespace shell;
 // What the screen has room for. The first two elements of a text are its title lines.
 inline constexpr int kColonnes = 80, kRangées = 15, kLignesDeTitre = 2;
 
-/// One of the ways a story may end: the elements from `début` up to, but without, `limite`.
+/// One of the ways a story may end: a run of its elements, which are counted from 0.
 struct Fin {
+  int DernierElement() const { return gDebutFin + gLongueurFin - 1; }
+
   Text offre;
-  int début = 0;
-  int limite = 0;
+  int gDebutFin = 0;
+  int gLongueurFin = 0;
 };
 
 /// A piece of fixed text, a choice among proposals or, if it has endings, the choice of an ending.

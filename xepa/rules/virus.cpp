@@ -23,7 +23,7 @@ Virus::Virus(std::vector<Text> lignes, Random& hasard)
 }
 
 bool Virus::VerifieLigne(int rang) {
-  if (Vaincu() || rang != àPlacer_.back()) return false;
+  if (Vaincu() || rang != gLigneTiree()) return false;
   mangées_[rang] = intactes_[rang];
   àPlacer_.pop_back();
   return true;

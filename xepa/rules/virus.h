@@ -17,8 +17,9 @@ class Virus {
   /// Eaten, but for those already put back.
   const std::vector<Text>& Lignes() const { return mangées_; }
   bool Vaincu() const { return àPlacer_.empty(); }
-  /// The intact line to place, while one is left.
-  const Text& LigneTirée() const { return intactes_[àPlacer_.back()]; }
+  /// The row of the line to place, and that line intact, while one is left.
+  int gLigneTiree() const { return àPlacer_.back(); }
+  const Text& LigneAPlacer() const { return intactes_[gLigneTiree()]; }
   /// Puts the line back if that is its row, and tells whether it was.
   bool VerifieLigne(int rang);
 

@@ -97,12 +97,12 @@ TEST_F(Travail, TooManyErrorsBringTheWholeTextThenARealRebuilding) {
   eleve.screenshot("xepa-entier");
   EXPECT_FALSE(eleve.sees(u"ronfle"));
   EXPECT_EQ(eleve.find(u" gris").at.top, eleve.find(u"s'en va").at.top);
-  EXPECT_LE(eleve.find(u"Loup").at.right(), kDesignScreen.width);
+  EXPECT_NEAR(eleve.find(u"Loup").at.right(), kDesignScreen.width, 10);
 
   eleve.click(u"Pour continuer, clique ici.");
   EXPECT_FALSE(eleve.sees(u"...Loup"));
   eleve.doubleClick(u"Les loup");
-  EXPECT_EQ(eleve.find(u"Un seul.").back, kRed);
+  EXPECT_EQ(eleve.find(u"Un seul.").fore, kYellow);
   eleve.doubleClick(u"Loup gris");
   eleve.doubleClick(u"Il dort.");
   eleve.doubleClick(u"ronfle");
@@ -140,6 +140,15 @@ TEST_F(Travail, ASuccessIsLostByStartingAgainButNotByADamagedText) {
   EXPECT_TRUE(eleve.sees(u"Inachevé--> Conte 1."));
 }
 
+TEST_F(Travail, AnyTitleCanBeReachedWithTheKeyboard) {
+  eleve.startWork();
+  for (const Key touche : {Key::Down, Key::Up, Key::Down, Key::Right, Key::Right, Key::Down}) {
+    eleve.press(touche);
+  }
+  eleve.press(Key::Enter);
+  EXPECT_EQ(eleve.progress(), Ligne(repeated(u'A', 22) + u"B"));
+}
+
 TEST_F(Travail, TheTeacherSetsTheErrorLimit) {
   const auto ouvreLeRéglage = [&] {
     eleve.chooseMenu(u"&Informations...", u"&Changer le nombre maximum d'erreurs");
@@ -174,7 +183,7 @@ class ShippedText : public testing::TestWithParam<int> {
       ChoisitRang(eleve, choix + 1);
       EXPECT_TRUE(eleve.sees(u"\r " + question.gAidesChoix[choix]));
     }
-    if (&question >= &texte.éléments.back() - 1) eleve.screenshot(photo + "-aide");
+    if (&question >= &texte.éléments.back() - 3) eleve.screenshot(photo + "-aide");
     ChoisitRang(eleve, question.gBonChoix + 1);
   }
 
@@ -193,15 +202,15 @@ class ShippedText : public testing::TestWithParam<int> {
   }
 
   void Reconstitue(int numéroDeFin) {
-    for (int rang = 0, limite = texte.NbElements(); rang < limite;) {
+    for (int rang = 0, dernier = texte.NbElements() - 1; rang <= dernier;) {
       const Element& élément = texte.éléments[rang++];
       if (élément.OffreUnChoix()) Répond(élément);
       if (élément.fins.empty()) continue;
       const Fin& fin = élément.fins.at(numéroDeFin);
       eleve.screenshot(photo + "-fins");
       eleve.doubleClick(fin.offre);
-      rang = fin.début;
-      limite = fin.limite;
+      rang = fin.gDebutFin;
+      dernier = fin.DernierElement();
     }
   }
 

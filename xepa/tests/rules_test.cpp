@@ -80,7 +80,7 @@ TEST(Virus, EatsEveryLineAndAsksForEachOnce) {
     }
     Text ordre;
     while (!virus.Vaincu()) {
-      ordre += virus.LigneTirée().front();
+      ordre += virus.LigneAPlacer().front();
       const int rang = ordre.back() - u'a';
       EXPECT_FALSE(virus.VerifieLigne((rang + 1) % 3));
       ASSERT_TRUE(virus.VerifieLigne(rang));
