@@ -10,7 +10,7 @@ constexpr Point kDébutDuTexte{60, 120};
 constexpr int kInterligne = 430, kHauteurCase = 225, kHauteurEtoiles = 195;
 constexpr Rect kPremierIndice{75, 345, 1470, 480};
 constexpr int kPasDesIndices = 567;
-constexpr Color kEncreTrouvée = rgb(0xA00070);
+constexpr Color kEncreTrouvée = rgb(0xA00070), kFondErreur = rgb(0xFF7070);
 
 constexpr TextView kCommentJouer =
     u"\r\nPour écrire un mot, clique sur le groupe d'étoiles de ton choix,"
@@ -166,7 +166,8 @@ void travail::VérifieMot(int numéro) {
   if (numéro != partie.CaseActive()) return ActiveCase(numéro);
   const Text MotTape = txtMot[numéro].text();
   switch (partie.Propose(MotTape)) {
-    case Essai::Faux: return Annonce(Verdict(DiagnostiqueMot(MotTape, partie.MotCourant())), kRed);
+    case Essai::Faux:
+      return Annonce(Verdict(DiagnostiqueMot(MotTape, partie.MotCourant())), kFondErreur);
     case Essai::Trouvé: tableau.Affiche(partie); return AfficheCases();
     case Essai::HistoireFinie: return PasseA<Résultats>(Bilan(partie));
   }
