@@ -35,10 +35,10 @@ shell::Description shell::DécritProgramme() {
                        u"- L'histoire s'écrit élément par élément.",
                        u"- Si l'élément choisi est le bon, il s'affiche.",
                        u"- Sinon, l'élève reçoit une aide ou une explication.",
-                       u"- Quand ses erreurs passent le seuil fixé par l'enseignant, le texte "
-                       u"entier lui est montré.",
-                       u"- Une fois qu'il l'a lu à loisir, le texte est effacé : l'élève en fait "
-                       u"alors une véritable reconstitution.",
+                       (u"- Quand ses erreurs passent le seuil fixé par l'enseignant, le texte "
+                        u"entier lui est montré."),
+                       (u"- Une fois qu'il l'a lu à loisir, le texte est effacé : l'élève en fait "
+                        u"alors une véritable reconstitution."),
                    }},
           },
   };
