@@ -92,13 +92,15 @@ std::optional<Opération> Opération::De(int type, std::array<int, 4> opérandes
 }
 
 std::vector<Opération> GenereOperations(int niveau, int nombre, Random& hasard) {
-  std::vector<Modèle> modèles = ModèlesEnPlus(niveau);
-  hasard.shuffle(modèles);
-  modèles.insert(modèles.begin(), std::begin(kModèles[niveau - 1]), std::end(kModèles[niveau - 1]));
+  std::vector<Modèle> enPlus = ModèlesEnPlus(niveau);
+  hasard.shuffle(enPlus);
 
   std::vector<Opération> gOperations;
   while (std::ssize(gOperations) < nombre) {
-    if (auto opération = Tire(modèles.at(gOperations.size()), gOperations, hasard)) {
+    const size_t rang = gOperations.size();
+    const Modèle modèle =
+        rang < kNbModèlesFixes ? kModèles[niveau - 1][rang] : enPlus.at(rang - kNbModèlesFixes);
+    if (auto opération = Tire(modèle, gOperations, hasard)) {
       gOperations.push_back(std::move(*opération));
     } else {
       gOperations.clear();
