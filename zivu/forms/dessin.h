@@ -23,7 +23,7 @@ class Dessin : public Feuille {
   Eclair lblOui{picDessin, Bordé(Panneau({2550, 2220, 4500, 1800}, {}, timesBold(72), kGreen))};
   Label lblQFin{fraDessin, Caché(Bordé(Panneau({45, 6300, 4455, 855}, {}, sansBold(9.75))))};
   BoîteANombre txtRép{fraDessin, Caché(Panneau({4560, 6300, 780, 855}, {}, sansBold(18)))};
-  BoutonPayant cmdRetDessin{fraDessin, Bouton({5400, 6300, 1605, 855}, u"RETOUR")};
+  BoutonPayant cmdRetDessin{fraDessin, txtRép, Bouton({5400, 6300, 1605, 855}, u"RETOUR")};
   Score lblScore{fraDessin, {7065, 6300, 2490, 855}, état};
 };
 

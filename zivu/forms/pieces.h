@@ -46,11 +46,12 @@ class Rangée : public std::deque<Contrôle> {
   }
 };
 
-/// A button whose every press counts in the score. Pupils double-click out of habit: that is one.
+/// A button whose every press counts in the score. Pupils double-click out of habit: that is one
+/// press, whose second half leaves the keyboard with `saisie`.
 class BoutonPayant : public Button {
  public:
-  BoutonPayant(Container& parent, const Look& look) : Button(parent, look) {
-    onDoubleClick = [] {};
+  BoutonPayant(Container& parent, Control& saisie, const Look& look) : Button(parent, look) {
+    onDoubleClick = [&saisie] { saisie.setFocus(); };
   }
 };
 

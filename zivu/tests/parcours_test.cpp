@@ -117,13 +117,14 @@ TEST(Parcours, ThePictureQuestionChargesMistakesAndHintsAndPaysOnce) {
   léa.waits(500ms);
   léa.type(u"\r");
   EXPECT_TRUE(léa.sees(u"C'est le No  3. Clique dessus."));
-  EXPECT_EQ(léa.Points(), 17);
+  léa.doubleClick(u"Si tu ne sais pas");
+  EXPECT_EQ(léa.Points(), 14);
 
   léa.type(u"3\r\r");
   léa.click(Point{2000, 3500});
   léa.screenshot("zivu-question-oui");
   léa.waits(500ms);
-  EXPECT_EQ(léa.progress(), u"ABBA/ 22");
+  EXPECT_EQ(léa.progress(), u"ABBA/ 19");
   EXPECT_EQ(léa.caption(), kGrille);
   léa.click(u"RETOUR / ABANDON");
   EXPECT_EQ(léa.caption(), kAccueil);

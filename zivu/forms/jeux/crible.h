@@ -63,9 +63,10 @@ class Crible : public Jeu {
       fraRép, Lettre({première_.left, 1620, 735 * n_, 780}, timesBold(24), kGrisSombre, kYellow)};
   Button cmdPrêt{fraPlateau,
                  Bouton({2760, 1680, 4455, 975}, u"Quand tu seras prêt(e), tu cliqueras ici.")};
-  BoutonPayant cmdEncore{fraPlateau, Caché(Panneau({2100, 4800, 5400, 900},
-                                                   u"Pour avoir une lettre de plus, clique ici.",
-                                                   sansBold(12), kBlue, kWhite))};
+  BoutonPayant cmdEncore{
+      fraPlateau, txtRép,
+      Caché(Panneau({2100, 4800, 5400, 900}, u"Pour avoir une lettre de plus, clique ici.",
+                    sansBold(12), kBlue, kWhite))};
 };
 
 }  // namespace zivu

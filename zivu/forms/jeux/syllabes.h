@@ -60,7 +60,8 @@ class syllabes : public Jeu {
       {.at = {120, 360, 4260, hauteurSyllabes_}, .font = sansBold(10.5), .back = kGreen},
       {.rowHeight = 250}};
   Label lblMot{fraPlateau, Lettre({4710, 2730, 4800, 1080}, sansBold(18))};
-  BoutonPayant cmdMotEntier{fraPlateau, Bouton({5310, 4050, 3600, 900}, u"LE MOT EST ENTIER")};
+  BoutonPayant cmdMotEntier{fraPlateau, lstSyll,
+                            Bouton({5310, 4050, 3600, 900}, u"LE MOT EST ENTIER")};
 };
 
 }  // namespace zivu

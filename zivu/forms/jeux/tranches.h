@@ -99,7 +99,8 @@ class Tranches : public Jeu {
   Button cmdEcrireMot{fraPlateau,
                       Bouton({600, 4920, 4080, 900}, u"Pour écrire le mot, clique ici.")};
   BoutonPayant cmdUneDePlus{
-      fraPlateau, Bouton({4920, 4920, 4080, 900}, u"Pour voir une tranche de plus, clique ici.")};
+      fraPlateau, txtRép,
+      Bouton({4920, 4920, 4080, 900}, u"Pour voir une tranche de plus, clique ici.")};
 };
 
 }  // namespace zivu
