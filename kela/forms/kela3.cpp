@@ -96,7 +96,7 @@ Task kela3::VerifieMot(int rang) {
   if (coup == Coup::Ignoré) co_return;
   if (coup != Coup::Faux) lstAffMots.setRow(rang, {});
   if (coup == Coup::PhraseTerminée) défilement_.cancel();
-  if (!lblAffGroupes.visible()) txtAffPh.resize({kLarge, txtAffPh.at().height});
+  if (!défilement_.running()) txtAffPh.resize({kLarge, txtAffPh.at().height});
   txtAffPh.setText(jeu_->Reconstruite());
   co_await Conclut(coup);
 }

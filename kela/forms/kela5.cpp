@@ -68,7 +68,7 @@ Task kela5::Valide() {
     TextBox& acceptée = *std::exchange(réponse_, nullptr);
     EffaceVerdict();
     co_await MontreOuiNon(Verdict::Oui);
-    acceptée.setColors(kMagenta, kCyan);
+    acceptée.setColors(kPurple, kCyan);
     acceptée.setEnabled(false);
   }
   if (coup == Coup::Juste) PlaceReponse();
