@@ -15,7 +15,7 @@ Cadre::Cadre(Programme& programme, Réglages réglages)
 }
 
 Look Cadre::Explication(Rect place, Color encre, std::optional<Color> fond) {
-  return {.at = place, .font = courier(9.75), .fore = encre, .back = fond};
+  return {.at = place, .font = courierBold(9.75), .fore = encre, .back = fond};
 }
 
 Text Cadre::Aérée(const std::vector<Text>& lignes, TextView marge) {
