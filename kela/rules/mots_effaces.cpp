@@ -70,7 +70,7 @@ Coup MotsEffacés::Valide(Compteurs& compteurs) {
     return Coup::Faux;
   }
   LettresTapees = 0;
-  return ++enCours_ == std::ssize(MotsEffaces) ? Coup::PhraseTerminée : Coup::Juste;
+  return ++MotEnCours == std::ssize(MotsEffaces) ? Coup::PhraseTerminée : Coup::Juste;
 }
 
 }  // namespace kela

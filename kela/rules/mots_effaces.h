@@ -22,7 +22,6 @@ class MotsEffacés {
 
   /// The sentence with its stars.
   const std::vector<Text>& Lignes() const { return lignes_; }
-  int MotEnCours() const { return enCours_; }
   Place PlaceDuMot() const;
   Text Tapé() const { return mot().texte.substr(0, LettresTapees); }
 
@@ -32,12 +31,12 @@ class MotsEffacés {
   Coup Valide(Compteurs& compteurs);
 
  private:
-  const Mot& mot() const { return MotsEffaces.at(enCours_); }
+  const Mot& mot() const { return MotsEffaces.at(MotEnCours); }
   bool Entier() const { return LettresTapees == mot().texte.size(); }
 
   std::vector<Mot> MotsEffaces;
   std::vector<Text> lignes_;
-  int enCours_ = 0;
+  int MotEnCours = 0;
   size_t LettresTapees = 0;
 };
 

@@ -2,23 +2,13 @@
 
 #include <algorithm>
 
+#include "shell/rules/lettres.h"
+
 namespace kela {
 namespace {
 
 constexpr int kPlaceDuCompte = 15, kEnTête = 16, kTailleEnregistrement = 6;
 constexpr int kEnregistrementsMax = 186;
-
-char16_t Lettre(int nombre) {
-  return Chr(u'A' + nombre);
-}
-
-int Nombre(char16_t lettre) {
-  return Asc(lettre) - u'A';
-}
-
-Text Paire(int coups) {
-  return {Lettre(coups / 100), Lettre(coups % 100)};
-}
 
 int Place(Exercice exercice) {
   return static_cast<int>(exercice) - 1;
@@ -33,23 +23,23 @@ Progression::Progression(TextView ligne) {
   // A record that was cut short would put every later one out of step.
   const int entiers = std::max(length(ligne) - kEnTête, 0) / kTailleEnregistrement;
   ligne_ = padded(ligne, kEnTête + entiers * kTailleEnregistrement, u'A');
-  if (Nombre(ligne_[kPlaceDuCompte]) < 0) ligne_[kPlaceDuCompte] = Lettre(entiers);
+  if (ValeurDeLettre(ligne_[kPlaceDuCompte]) < 0) ligne_[kPlaceDuCompte] = EnLettre(entiers);
 }
 
 int Progression::Niveau(Exercice exercice) const {
-  return std::clamp(Nombre(ligne_[Place(exercice)]), 1, kNiveauMax);
+  return std::clamp(ValeurDeLettre(ligne_[Place(exercice)]), 1, kNiveauMax);
 }
 
 void Progression::EcritNiveau(Exercice exercice, int niveau) {
-  ligne_[Place(exercice)] = Lettre(niveau);
+  ligne_[Place(exercice)] = EnLettre(niveau);
 }
 
 bool Progression::AjouteEnregistrement(int gTheme, Exercice exercice, const Compteurs& compteurs) {
-  const int compte = Nombre(ligne_[kPlaceDuCompte]);
+  const int compte = ValeurDeLettre(ligne_[kPlaceDuCompte]);
   if (compte >= kEnregistrementsMax) return false;
-  ligne_[kPlaceDuCompte] = Lettre(compte + 1);
-  ligne_ += Text{Lettre(gTheme + 1), Lettre(static_cast<int>(exercice))} +
-            Paire(compteurs.gCoupsReussis) + Paire(compteurs.gCoupsJoues);
+  ligne_[kPlaceDuCompte] = EnLettre(compte + 1);
+  ligne_ += Text{EnLettre(gTheme + 1), EnLettre(static_cast<int>(exercice))} +
+            EnPaire(compteurs.gCoupsReussis) + EnPaire(compteurs.gCoupsJoues);
   return true;
 }
 

@@ -2,17 +2,21 @@
 
 #include <algorithm>
 
+#include "shell/rules/lettres.h"
+
 namespace wumo {
 
 Joueur Joueur::Lit(TextView progression) {
   const Text ligne = padded(progression, 3, u'A');
-  const auto rang = [&](int i, int maximum) { return std::clamp(Asc(ligne[i]) - 'A', 0, maximum); };
+  const auto rang = [&](int i, int maximum) {
+    return std::clamp(ValeurDeLettre(ligne[i]), 0, maximum);
+  };
   const int points = 100 * rang(1, kPointsMax / 100) + rang(2, 99);
   return {1 + rang(0, kNbNiveaux - 1), points > 0 ? points : kPointsDeDépart};
 }
 
 Text Joueur::Progression() const {
-  return {Chr('A' + gNiveauAtteint - 1), Chr('A' + gPoints / 100), Chr('A' + gPoints % 100)};
+  return EnLettre(gNiveauAtteint - 1) + EnPaire(gPoints);
 }
 
 void Joueur::Gagne(int points) {
