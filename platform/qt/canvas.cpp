@@ -48,7 +48,6 @@ bool CanvasPeer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CanvasPeer::restyle() {
-  interior()->setMouseTracking(true);
   widget()->setAttribute(Qt::WA_InputMethodEnabled);
 }
 
@@ -61,7 +60,6 @@ void CanvasPeer::paint(QPainter& painter) {
 bool CanvasPeer::mouse(QMouseEvent& event) {
   // Places are always those of the interior, which a menu bar pushes down.
   const QPointF at = interior()->mapFromGlobal(event.globalPosition());
-  if (event.type() == QEvent::MouseMove) return raise(canvas().onMouseMove, twips(at));
   QMouseEvent inside(event.type(), at, event.globalPosition(), event.button(), event.buttons(),
                      event.modifiers());
   return Peer::mouse(inside);
@@ -106,10 +104,6 @@ void Canvas::drawBox(Rect box, std::optional<Color> color) {
 
 void Canvas::fillBox(Rect box, std::optional<Color> color) {
   surface(*this).add({Figure::FilledBox, upright(box)}, color);
-}
-
-void Canvas::drawCircle(Point centre, int radius, std::optional<Color> color) {
-  surface(*this).add({Figure::Circle, around(centre, radius), surface(*this).pen}, color);
 }
 
 void Canvas::fillCircle(Point centre, int radius, std::optional<Color> color) {

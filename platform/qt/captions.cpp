@@ -161,8 +161,8 @@ class OptionPeer : public PressablePeer<QRadioButton> {
 
 class ShapePeer : public PeerOf<QWidget> {
  public:
-  ShapePeer(Container& parent, const Look& look, int width, Shape::Outline outline)
-      : PeerOf(parent, look), pen_(width * kTwipsPerPixel), outline_(outline) {
+  ShapePeer(Container& parent, const Look& look, int width)
+      : PeerOf(parent, look), pen_(width * kTwipsPerPixel) {
     widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
   }
 
@@ -170,16 +170,10 @@ class ShapePeer : public PeerOf<QWidget> {
   void paint(QPainter& painter) override {
     painter.setPen(QPen(toQt(look.fore), pen_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     if (look.back) painter.setBrush(toQt(*look.back));
-    const QRectF box = toQt(bounds().inset(pen_ / 2, pen_ / 2));
-    switch (outline_) {
-      case Shape::Outline::Rectangle: painter.drawRect(box); break;
-      case Shape::Outline::Rounded: painter.drawRoundedRect(box, 150, 150); break;
-      case Shape::Outline::Oval: painter.drawEllipse(box); break;
-    }
+    painter.drawRect(toQt(bounds().inset(pen_ / 2, pen_ / 2)));
   }
 
   int pen_;
-  Shape::Outline outline_;
 };
 
 class LinePeer : public PeerOf<QWidget> {
@@ -225,8 +219,8 @@ void OptionButton::select() {
   peerOf<OptionPeer>(*this).widget()->setChecked(true);
 }
 
-Shape::Shape(Container& parent, const Look& look, int width, Outline outline)
-    : Control(parent.form(), Kind::Shape, new ShapePeer(parent, look, width, outline)) {}
+Shape::Shape(Container& parent, const Look& look, int width)
+    : Control(parent.form(), Kind::Shape, new ShapePeer(parent, look, width)) {}
 
 Line::Line(Container& parent, Point from, Point to, Color color, int width)
     : Control(parent.form(), Kind::Shape,

@@ -22,7 +22,6 @@ Form* Desktop::screen() const {
 }
 
 void Desktop::push(std::unique_ptr<Form> form) {
-  form->loaded_ = true;
   form->addHandler(form->opening());
   // Ahead of whatever the form's constructor has started.
   auto& handlers = form->handlers_;
@@ -37,7 +36,6 @@ void Desktop::unload(Form& form) {
   if (place != stack_.begin() && !form.isDialog()) (*std::prev(place))->awaitsActivation_ = true;
   leaving_.push_back(std::move(*place));
   stack_.erase(place);
-  form.loaded_ = false;
   dropWaiting(form);
   updateClocks();
 }

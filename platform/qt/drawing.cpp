@@ -63,7 +63,6 @@ void paintStroke(QPainter& painter, const Stroke& stroke) {
     case Kind::Line: painter.drawLine(toQt(figure.points[0]), toQt(figure.points[1])); break;
     case Kind::Box: painter.drawRect(box); break;
     case Kind::FilledBox: painter.fillRect(box, color); break;
-    case Kind::Circle: painter.drawEllipse(box); break;
     case Kind::FilledCircle:
       painter.setPen(Qt::NoPen);
       painter.setBrush(color);

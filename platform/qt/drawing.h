@@ -14,7 +14,7 @@ struct Drawing;
 
 /// One thing drawn on a canvas.
 struct Stroke {
-  enum class Kind { Print, Line, Box, FilledBox, Circle, FilledCircle, Polygon, Picture };
+  enum class Kind { Print, Line, Box, FilledBox, FilledCircle, Polygon, Picture };
 
   /// The stroke but for its colour.
   struct Figure {

@@ -44,10 +44,6 @@ Menu::~Menu() {
   entry_->action->setVisible(false);
 }
 
-void Menu::setCaption(TextView caption) {
-  entry_->action->setText(toQt(caption));
-}
-
 void Menu::setEnabled(bool enabled) {
   entry_->action->setEnabled(enabled);
 }

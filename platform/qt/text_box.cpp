@@ -36,7 +36,6 @@ class EditPeer : public Peer {
     insert(typed);
   }
 
-  virtual int caret() const = 0;
   virtual void setCaret(int position) = 0;
 
   TextBoxOptions options;
@@ -108,7 +107,6 @@ class SingleLinePeer : public EditPeer {
     edit().setText(toQt(text));
     restyle();
   }
-  int caret() const override { return edit().cursorPosition(); }
   void setCaret(int position) override { edit().setCursorPosition(position); }
 
   std::vector<Inscription> inscriptions() const override {
@@ -175,7 +173,6 @@ class MultiLinePeer : public EditPeer {
     edit().setPlainText(toQt(join(splitLines(text), u"\n")));
     restyle();
   }
-  int caret() const override { return edit().textCursor().position(); }
   void setCaret(int position) override {
     QTextCursor cursor = edit().textCursor();
     cursor.setPosition(std::clamp(position, 0, edit().document()->characterCount() - 1));
@@ -237,10 +234,6 @@ void TextBox::type(char16_t character) {
   peerOf<EditPeer>(*this).type(character);
 }
 
-int TextBox::caret() const {
-  return peerOf<EditPeer>(*this).caret();
-}
-
 void TextBox::setCaret(int position) {
   peerOf<EditPeer>(*this).setCaret(position);
 }
@@ -248,10 +241,6 @@ void TextBox::setCaret(int position) {
 void TextBox::setLocked(bool locked) {
   peerOf<EditPeer>(*this).options.locked = locked;
   peer().refresh();
-}
-
-void TextBox::setMaxLength(int length) {
-  peerOf<EditPeer>(*this).options.maxLength = length;
 }
 
 }  // namespace platform

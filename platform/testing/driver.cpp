@@ -255,10 +255,6 @@ void Driver::doubleClick(Point onScreen, Here here) {
   mouse(onScreen, 2, here);
 }
 
-void Driver::moveMouse(Point onScreen, Here here) {
-  mouse(onScreen, 0, here);
-}
-
 void Driver::type(TextView text, Here here) {
   for (const char16_t character : text) {
     QWidget* const target = desktop_->window().focusWidget();

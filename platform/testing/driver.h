@@ -66,7 +66,6 @@ class Driver {
   void click(const Control& control, Here here = Here::current());
   void doubleClick(TextView text, Here here = Here::current());
   void doubleClick(Point onScreen, Here here = Here::current());
-  void moveMouse(Point onScreen, Here here = Here::current());
   /// '\r' is Enter and '\b' Backspace. Circumflexes and diaereses come as a dead key's would.
   void type(TextView text, Here here = Here::current());
   void typeWithAlt(char letter, Here here = Here::current());

@@ -39,7 +39,6 @@ class Canvas : public Container {
   void drawLine(Point from, Point to, std::optional<Color> color = {});
   void drawBox(Rect box, std::optional<Color> color = {});
   void fillBox(Rect box, std::optional<Color> color = {});
-  void drawCircle(Point centre, int radius, std::optional<Color> color = {});
   void fillCircle(Point centre, int radius, std::optional<Color> color = {});
   void fillPolygon(std::vector<Point> corners, std::optional<Color> color = {});
 
@@ -51,7 +50,6 @@ class Canvas : public Container {
 
   /// Like `onClick`, with the place.
   Event<Point> onClickAt;
-  Event<Point> onMouseMove;
 
  protected:
   using Container::Container;

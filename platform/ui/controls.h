@@ -39,13 +39,11 @@ class OptionButton : public Control {
   void select();
 };
 
-/// Outlined in `fore`, filled with `back` if there is one. Clicks pass through it.
+/// A rectangle outlined in `fore`, filled with `back` if there is one. Clicks pass through it.
 class Shape : public Control {
  public:
-  enum class Outline { Rectangle, Rounded, Oval };
-
   /// `width` is in design pixels, like every pen.
-  Shape(Container& parent, const Look& look, int width = 1, Outline outline = Outline::Rectangle);
+  Shape(Container& parent, const Look& look, int width = 1);
 };
 
 class Line : public Control {
@@ -74,10 +72,8 @@ class TextBox : public Control {
   /// Enters a character at the caret, or erases one for `kBackspace`. `setText` leaves the caret at
   /// the end of a single line.
   void type(char16_t character);
-  int caret() const;
   void setCaret(int position);
   void setLocked(bool locked);
-  void setMaxLength(int length);
 
   /// Gives the character to use, or 0 to drop it. It never sees Enter, Esc or Backspace.
   std::function<char16_t(char16_t)> filter;

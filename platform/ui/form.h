@@ -55,7 +55,6 @@ class Form : public Canvas {
   /// Puts a form on top. Await the result to go on once everything above this one has closed.
   Wait open(std::unique_ptr<Form> form);
   void unload();
-  bool loaded() const { return loaded_; }
 
   /// The time that the form has spent uncovered.
   Duration clock() const;
@@ -108,7 +107,6 @@ class Form : public Canvas {
   std::list<Handler> handlers_;
   int lastHandlerId_ = 0;
   bool closeBox_;
-  bool loaded_ = false;
   bool opened_ = false;
   bool awaitsActivation_ = false;
   /// The form is covered when the stack is higher than this.

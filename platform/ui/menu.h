@@ -16,7 +16,6 @@ class Menu {
   Menu(Menu& parent, TextView caption);
   ~Menu();
 
-  void setCaption(TextView caption);
   void setEnabled(bool enabled);
   /// Puts an entry of the bar after all the others.
   void moveToEnd();
