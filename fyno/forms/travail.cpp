@@ -56,6 +56,7 @@ travail::travail(Programme& programme, Partie àJouer, const Picture& image)
   cmdSuiteIntro.onClick = [this] { Commence(); };
   cmdHelp.onClick = [this] { return AuSecours(); };
   cmdAbandon.onClick = [this] { return Abandon(); };
+  setWayOut(cmdAbandon);
   cmdIndex.onClick = [this] { MontreIndex(true); };
   cmdRetIndex.onClick = [this] { MontreIndex(false); };
   cmdCommentJouer.onClick = [this] { MontreCommentJouer(true); };

@@ -47,6 +47,7 @@ travail::travail(Programme& programme, Sorte sorte)
   cmdCommentJouer.onClick = [this] { Explique(true); };
   cmdRetCommenJouer.onClick = [this] { Explique(false); };
   cmdAbandon.onClick = [this] { return Abandonne(); };
+  setWayOut(cmdAbandon);
 }
 
 void travail::AjouteChoix() {

@@ -146,4 +146,14 @@ void Desktop::requestClose() {
   }
 }
 
+void Desktop::requestLeave() {
+  Form* const form = top();
+  if (!form) return;
+  if (form->hasCloseBox()) {
+    requestClose();
+  } else {
+    dispatch(*form, form->leave());
+  }
+}
+
 }  // namespace platform

@@ -117,6 +117,7 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: return !live() || key(static_cast<QKeyEvent&>(*event));
     case QEvent::InputMethod: {
+      if (owner_->form().keysHeld()) return true;
       // This is how a letter typed with a dead key arrives.
       const QString committed = static_cast<QInputMethodEvent&>(*event).commitString();
       if (committed.isEmpty()) return false;
@@ -278,6 +279,8 @@ bool Control::visible() const {
 }
 
 void Control::setVisible(bool visible) {
+  if (visible && !peer_->look.visible && (kind_ == Kind::Frame || kind_ == Kind::Button))
+    peer_->window().noteChange();
   peer_->look.visible = visible;
   peer_->widget()->setVisible(visible);
 }

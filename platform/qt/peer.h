@@ -30,6 +30,7 @@ class Peer : public QObject {
   Peer(Container& parent, QWidget* widget, Look look);
 
   QWidget* widget() const { return widget_; }
+  Window& window() const { return window_; }
   Control* owner() const { return owner_; }
   void attach(Control& owner);
   /// The widget may be in the middle of an event, so it is only deleted later.

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "platform/ui/controls.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/menu.h"
 
@@ -12,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr int kCaptionHeight = 300;
+/// A key pressed this soon after the one before it was typed ahead, if the screen changed between:
+/// a child cannot read a new screen, or even notice it, so fast.
+constexpr Duration kTypedAhead(400);
 const QColor kCaptionBack(0x1B, 0x22, 0x33);
 
 Look lookOf(const FormLook& look, Size screen) {
@@ -71,6 +75,19 @@ Form::Form(Desktop& desktop, const FormLook& look)
 
 Form::~Form() = default;
 
+Task Form::leave() {
+  const auto live = [](const Button* button) { return button && button->peer().live(); };
+  Button* way = live(wayOut_) ? wayOut_ : nullptr;
+  for (Control* control : controls_) {
+    auto* button = dynamic_cast<Button*>(control);
+    if (way || !live(button)) continue;
+    if (button->role() == Button::Role::Cancel || button->role() == Button::Role::DefaultAndCancel)
+      way = button;
+  }
+  if (!way || !way->onClick) co_return;
+  co_await way->onClick();
+}
+
 Window::Window(Desktop& desktop) : desktop_(desktop) {
   QPalette onBar;
   onBar.setColor(QPalette::WindowText, Qt::white);
@@ -90,6 +107,7 @@ Window::Window(Desktop& desktop) : desktop_(desktop) {
   alarm_.setTimerType(Qt::PreciseTimer);
   connect(&alarm_, &QTimer::timeout, this, [this] { desktop_.settle(); });
 
+  qApp->installEventFilter(&keyboard_);
   setAttribute(Qt::WA_OpaquePaintEvent);
   // Without a window manager, nobody else would give the window its size.
   setGeometry(screen()->geometry());
@@ -129,8 +147,45 @@ void Window::paintEvent(QPaintEvent*) {
 }
 
 void Window::closeEvent(QCloseEvent* event) {
+  // A window manager turns Alt+F4 into a request to close, while the key is still down.
+  if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) {
+    desktop_.requestLeave();
+    event->ignore();
+    return;
+  }
   desktop_.requestClose();
   event->setAccepted(desktop_.ended());
+}
+
+// Keys reach the window itself before they reach the focused widget.
+bool Window::Keyboard::eventFilter(QObject* watched, QEvent* event) {
+  if (!watched->isWindowType() || event->type() != QEvent::KeyPress) return false;
+  const auto& key = static_cast<QKeyEvent&>(*event);
+  // Without a window manager, Alt+F4 arrives as a key.
+  if (key.key() == Qt::Key_F4 && key.modifiers() & Qt::AltModifier) {
+    if (!key.isAutoRepeat()) window_.desktop_.requestLeave();
+    return true;
+  }
+  const Form* const top = window_.desktop_.top();
+  return (top && top->keysHeld()) || window_.isTypedAhead(key);
+}
+
+// Children press Enter twice. When the first press brought up a new form, message box, frame or
+// button, the second would act on what the child has not seen yet. Any other key, typing or an
+// arrow, goes through at once, and so does a press that follows it.
+bool Window::isTypedAhead(const QKeyEvent& key) {
+  if (key.isAutoRepeat()) return false;
+  const bool presses = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
+                       key.key() == Qt::Key_Escape || key.key() == Qt::Key_Space;
+  if (presses && typingAheadFor() > Duration::zero()) return true;
+  lastPressAt_ = presses ? std::optional(desktop_.machine().now()) : std::nullopt;
+  changesAtLastPress_ = changes_;
+  return false;
+}
+
+Duration Window::typingAheadFor() const {
+  if (!lastPressAt_ || changes_ == changesAtLastPress_) return Duration::zero();
+  return std::max(Duration::zero(), *lastPressAt_ + kTypedAhead - desktop_.machine().now());
 }
 
 void Window::present(std::vector<Form*> stack) {
@@ -152,7 +207,10 @@ void Window::present(std::vector<Form*> stack) {
     peer.widget()->setVisible(inView);
     if (QMenuBar* bar = peer.menuBarIfAny()) bar->setEnabled(form == top);
   }
-  if (top && top != covered) top->peer().widget()->raise();
+  if (top && top != covered) {
+    top->peer().widget()->raise();
+    noteChange();
+  }
   if (top) focusWithin(*top);
 
   if (screen) {

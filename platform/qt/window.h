@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 
 #include "platform/qt/canvas_peer.h"
 #include "platform/ui/form.h"
@@ -48,8 +50,23 @@ class Window : public QWidget {
   bool isOnTop(const Form& form) const;
   /// Whether this is the second half of a double click whose first half changed the screen.
   bool isStray(const QMouseEvent& event);
+  /// Something new came into view: a form, a frame or a button.
+  void noteChange() { ++changes_; }
+  /// How much longer Enter, Esc and Space would be taken as typed ahead, and dropped.
+  Duration typingAheadFor() const;
 
  private:
+  /// Sees every key before the widgets do.
+  class Keyboard : public QObject {
+   public:
+    explicit Keyboard(Window& window) : window_(window) {}
+
+   private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    Window& window_;
+  };
+
+  bool isTypedAhead(const QKeyEvent& key);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -70,6 +87,12 @@ class Window : public QWidget {
   std::vector<Form*> stack_;
   QPointer<QWidget> pressed_;
   bool stray_ = false;
+  Keyboard keyboard_{*this};
+  /// How many times the screen changed, and what that count was at the last key. That key's time,
+  /// if it was Enter, Esc or Space.
+  int changes_ = 0;
+  int changesAtLastPress_ = 0;
+  std::optional<Duration> lastPressAt_;
 };
 
 /// Gives the application our flat style, whatever the desktop's theme.

@@ -265,6 +265,7 @@ void Driver::type(TextView text, Here here) {
       composed.setCommitString(QChar(character));
       QCoreApplication::sendEvent(target, &composed);
     } else {
+      if (character == u' ') looksBeforePressing(here);
       QTest::sendKeyEvent(QTest::Click, desktop_->window().windowHandle(),
                           static_cast<Qt::Key>(upper(character)), QChar(character),
                           isDigit(character) ? Qt::ShiftModifier : Qt::NoModifier);
@@ -284,7 +285,22 @@ void Driver::paste(TextView text, Here here) {
   settle(here);
 }
 
+void Driver::looksBeforePressing(Here here) {
+  if (const Duration left = desktop_->window().typingAheadFor(); left > Duration::zero())
+    waits(left, here);
+}
+
 void Driver::press(Key key, Here here) {
+  if (key == Key::Enter || key == Key::Escape) looksBeforePressing(here);
+  sendKey(key, here);
+}
+
+void Driver::pressAhead(Key key, Duration after, Here here) {
+  waits(after, here);
+  sendKey(key, here);
+}
+
+void Driver::sendKey(Key key, Here here) {
   constexpr Qt::Key kCodes[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
                                 Qt::Key_Tab,    Qt::Key_Left,   Qt::Key_Up,        Qt::Key_Right,
                                 Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End};
@@ -308,6 +324,16 @@ void Driver::chooseMenu(TextView menu, TextView entry, Here here) {
 void Driver::clickCloseBox(Here here) {
   if (!desktop_->window().closeBox().isVisible()) fail("no close box", here);
   desktop_->window().closeBox().click();
+  settle(here);
+}
+
+void Driver::pressAltF4(Here here) {
+  QTest::keyClick(desktop_->window().windowHandle(), Qt::Key_F4, Qt::AltModifier);
+  settle(here);
+}
+
+void Driver::closeFromDesktop(Here here) {
+  desktop_->window().close();
   settle(here);
 }
 

@@ -70,10 +70,18 @@ class Driver {
   void type(TextView text, Here here = Here::current());
   void typeWithAlt(char letter, Here here = Here::current());
   void paste(TextView text, Here here = Here::current());
+  /// Before Enter, Esc or Space, the screen that the last key changed is given time to be seen, as
+  /// a pupil would, so that the key is not taken as typed ahead.
   void press(Key key, Here here = Here::current());
+  /// Presses a key this long after the last one, without looking at the screen.
+  void pressAhead(Key key, Duration after, Here here = Here::current());
   /// The captions of a menu and, if it has some, of one of its entries, with their "&".
   void chooseMenu(TextView menu, TextView entry = {}, Here here = Here::current());
   void clickCloseBox(Here here = Here::current());
+  /// Alt+F4, as a window manager passes it on.
+  void pressAltF4(Here here = Here::current());
+  /// The window is closed from the desktop, by its task bar or a logout.
+  void closeFromDesktop(Here here = Here::current());
   void waits(Duration duration, Here here = Here::current());
   /// One random click, key, menu choice or wait. `words` are typed whole now and then.
   void actAtRandom(Random& random, const std::vector<Text>& words);
@@ -108,6 +116,8 @@ class Driver {
   Point aim(TextView text, Here here);
   void checkLayout(Here here) const;
   void mouse(Point onScreen, int clicks, Here here);
+  void looksBeforePressing(Here here);
+  void sendKey(Key key, Here here);
 
   std::unique_ptr<Desktop> desktop_;
 };

@@ -172,6 +172,116 @@ TEST_F(Forms, TheSecondHalfOfADoubleClickDoesNotReachTheNextScreen) {
   EXPECT_EQ(desktop().top(), &first);
 }
 
+TEST_F(Forms, AnEnterTypedAheadOfANewScreenDoesNotActOnIt) {
+  Page& first = push<Page>();
+  Frame panel{first, {.at = {120, 3000, 3000, 1500}, .visible = false}};
+  Button more{panel, {.at = {120, 300, 1500, 500}, .text = u"encore"}, Button::Role::Default};
+  int pressed = 0, again = 0;
+  more.onClick = [&] { ++again; };
+  first.ok.onClick = [&] {
+    ++pressed;
+    auto second = std::make_unique<Page>(desktop());
+    second->ok.onClick = [&] { ++pressed; };
+    first.open(std::move(second));
+  };
+  // Twice within 150 ms: the second press is dropped, wherever it would land...
+  for (const Duration gap : {50ms, 150ms}) {
+    pressAhead(Key::Enter, 1s);
+    pressAhead(Key::Enter, gap);
+    EXPECT_EQ(pressed, 1);
+    pressAhead(Key::Escape, gap);
+    EXPECT_EQ(caption(), u"blank");
+    // ...but what is typed after the screen shows is taken at once.
+    type(u"a");
+    EXPECT_EQ(dynamic_cast<Page&>(*desktop().top()).box.text(), u"a");
+    pressAhead(Key::Enter, 50ms);
+    EXPECT_EQ(pressed, 2);
+    pressed = 0;
+    desktop().top()->unload();
+    settle();
+  }
+  pressAhead(Key::Enter, 1s);
+  pressAhead(Key::Enter, 400ms);
+  EXPECT_EQ(pressed, 2);
+  desktop().top()->unload();
+  settle();
+
+  // A frame that a key brings up is new too; a key of another kind shows that it has been seen.
+  first.ok.onClick = [&] {
+    panel.show();
+    more.setFocus();
+  };
+  pressAhead(Key::Enter, 1s);
+  pressAhead(Key::Enter, 100ms);
+  EXPECT_EQ(again, 0);
+  type(u"a");
+  pressAhead(Key::Enter, 50ms);
+  EXPECT_EQ(again, 1);
+  // Where nothing new appears, a key counts as often as it is pressed.
+  pressAhead(Key::Enter, 50ms);
+  EXPECT_EQ(again, 2);
+}
+
+TEST_F(Forms, AltF4TakesAFormsWayOutAndNeverEndsTheProgramOnItsOwn) {
+  struct Game : Blank {
+    explicit Game(Desktop& desktop) : Blank(desktop) {
+      setCloseBox(false);
+      quit.onClick = [this]() -> Task {
+        const bool yes = co_await confirm(u"Vraiment ?", u"ABANDON ?");
+        if (yes) unload();
+      };
+      setWayOut(quit);
+    }
+    Button quit{*this, {.at = {120, 120, 1500, 500}, .text = u"abandon"}};
+  };
+  Blank& first = push();
+  Game& game = push<Game>();
+  pressAltF4();
+  EXPECT_EQ(caption(), u"ABANDON ?");
+  // A message box is left by its Cancel button, and a Yes or No question not at all.
+  pressAltF4();
+  EXPECT_EQ(caption(), u"ABANDON ?");
+  click(u"Non");
+  run(game, [&] { return game.message(u"", u"info"); });
+  pressAltF4();
+  EXPECT_EQ(desktop().top(), &game);
+  game.quit.hide();
+  pressAltF4();
+  EXPECT_EQ(desktop().top(), &game);
+  game.quit.show();
+  pressAltF4();
+  click(u"Oui");
+  EXPECT_EQ(desktop().top(), &first);
+
+  // A form with a close box closes, as with the box, and the last one leaves the program.
+  pressAltF4();
+  EXPECT_TRUE(ended());
+}
+
+TEST_F(Forms, ClosingTheWindowFromTheDesktopEndsTheProgram) {
+  push();
+  Blank& top = push();
+  top.setCloseBox(false);
+  closeFromDesktop();
+  EXPECT_TRUE(ended());
+}
+
+TEST_F(Forms, AFormThatHoldsTheKeysIgnoresThem) {
+  Page& page = push<Page>();
+  int pressed = 0;
+  page.ok.onClick = [&] { ++pressed; };
+  page.holdKeys(true);
+  click(page.box);
+  type(u"aê\r");
+  press(Key::Tab);
+  EXPECT_EQ(page.box.text(), u"");
+  EXPECT_EQ(pressed, 0);
+  page.holdKeys(false);
+  type(u"aê\r");
+  EXPECT_EQ(page.box.text(), u"aê");
+  EXPECT_EQ(pressed, 1);
+}
+
 TEST_F(Forms, TheDriverRefusesClippedTextAndCoveredOrCutOffControls) {
   Page& page = push<Page>();
   page.label.setText(u"0123456789");

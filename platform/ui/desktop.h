@@ -33,6 +33,9 @@ class Desktop {
   void dispatch(Form& form, Task task);
   /// Closes the screen if it has a close box. Otherwise ends the program, as logging out expects.
   void requestClose();
+  /// Alt+F4: closes the screen if it has a close box, and otherwise asks the top form to `leave`.
+  /// It never ends the program on its own.
+  void requestLeave();
   /// Runs every handler that is due, then brings the window up to date.
   void settle();
   /// How long until a handler is due; nothing if none is waiting on the clock.

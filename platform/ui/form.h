@@ -11,6 +11,7 @@
 namespace platform {
 
 class Desktop;
+class Button;
 
 struct FormLook {
   Text caption{};
@@ -72,6 +73,13 @@ class Form : public Canvas {
   /// Runs a task as a handler of its own, once the current one waits or ends.
   void start(Task task) { addHandler(std::move(task)); }
 
+  /// What Alt+F4 presses on a form that has no close box, if it is live then. A form that names
+  /// none is left by its Cancel button, as with Esc, or not at all.
+  void setWayOut(Button& button) { wayOut_ = &button; }
+  /// While held, the keyboard does nothing on this form.
+  void holdKeys(bool held) { keysHeld_ = held; }
+  bool keysHeld() const { return keysHeld_; }
+
  protected:
   /// Runs once the form is whole, before `load`.
   virtual void prepare() {}
@@ -81,6 +89,8 @@ class Form : public Canvas {
   virtual Task activate() { co_return; }
   /// The close box was clicked.
   virtual Task close();
+  /// Alt+F4 was pressed on a form without a close box: by default, its way out.
+  virtual Task leave();
   /// The window is being closed from outside, with no time left for a message.
   virtual void interrupt() {}
 
@@ -107,6 +117,8 @@ class Form : public Canvas {
   std::list<Handler> handlers_;
   int lastHandlerId_ = 0;
   bool closeBox_;
+  Button* wayOut_ = nullptr;
+  bool keysHeld_ = false;
   bool opened_ = false;
   bool awaitsActivation_ = false;
   /// The form is covered when the stack is higher than this.

@@ -72,6 +72,11 @@ Task AccueilCommun::load() {
   }
 }
 
+Task AccueilCommun::leave() {
+  if (!travail_.running()) Confirme(Sortie::Windows, u"CONFIRMATION-Retour à Windows");
+  co_return;
+}
+
 void AccueilCommun::interrupt() {
   try {
     if (suite.progressionEnAttente) suite.SauveProgression();

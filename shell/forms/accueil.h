@@ -72,6 +72,8 @@ class AccueilCommun : public FeuilleCommune {
 
  private:
   Task load() final;
+  /// Alt+F4 asks, as "Retour à Windows" does.
+  Task leave() final;
   void interrupt() final;
   void Charge();
   void LitFichiers();

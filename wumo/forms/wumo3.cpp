@@ -18,6 +18,7 @@ wumo3::wumo3(Programme& programme) : Feuille(programme, {.back = kParchemin, .cl
   cmdSuite.setFocus();
   if (!étape_.EstLaMuraille()) AffichePoints();
   cmdAbandon.onClick = [this] { return Abandonne(); };
+  setWayOut(cmdAbandon);
   lstOp.setSpokenName(u"Opérations");
   lstOp.onChoose = [this](int rang) { return VerifieOperation(rang); };
   Minuterie1.onTick = [this] {

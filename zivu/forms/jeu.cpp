@@ -11,6 +11,7 @@ Jeu::Jeu(Programme& programme, Text titre, Ajustement ajustement)
               ajustement) {
   HauteurExplic(kHauteurConsigne);
   CmdAbandon.onClick = [this] { return Abandonne(); };
+  setWayOut(CmdAbandon);
   cmdLexique.onClick = [this] { Ouvre<lexiq>(); };
   cmdImage.onClick = [this] { Ouvre<Dessin>(Dessin::Rôle::Détour); };
   cmdExplic.onClick = [this] { return Continue(); };
