@@ -46,6 +46,8 @@ class Gap:
     stem: str
     ending: str
     hints: dict[str, str]
+    # The word up to the end of its stem.
+    opening: str
 
 
 def unaccented(text: str) -> str:
@@ -116,9 +118,25 @@ def read_gap(mark: re.Match[str], hints: dict[str, dict[str, str]]) -> Gap:
     with item(word):
         require(2 <= len(hints[word]) <= 5, "a word has 2 to 5 hints")
         texts = {code: hint_text(word, code, text) for code, text in hints[word].items()}
+    opening = head + stem
     # A forgotten capital is only diagnosed in a word that still contains the stem.
     stem = stem[1:] if stem[0].isupper() else stem
-    return Gap(word, stem, ending, dict(sorted(texts.items(), key=lambda hint: PRICES[hint[0]])))
+    by_price = dict(sorted(texts.items(), key=lambda hint: PRICES[hint[0]]))
+    return Gap(word, stem, ending, by_price, opening)
+
+
+def check_stems(gaps: list[Gap], decoys: list[str]) -> None:
+    """A word typed with the stem in it is judged the right word, misspelt or wrongly ended.
+
+    That suits a decoy that begins as the word does up to the end of its stem: another form of
+    it, or a homophone. Any other decoy that contains the stem is a different word.
+    """
+    for gap in gaps:
+        with item(gap.word):
+            for decoy in decoys:
+                clash = gap.stem in decoy and not decoy.startswith(gap.opening)
+                mistake = f"the decoy {decoy!r} contains the stem {gap.stem!r}: it would pass for it"
+                require(not clash, mistake)
 
 
 def line_fields(text: str, gaps: list[Gap]) -> list[str | int]:
@@ -168,7 +186,9 @@ def story_fields(story: dict) -> list[str | int]:
             fields += [code, hint, PRICES[code]]
     # Buying the dearest hint of every word leaves nothing to gain.
     value = sum(max(PRICES[code] for code in gap.hints) for gap in gaps)
-    index = index_words(text, gaps, story["decoys"].split())
+    decoys = story["decoys"].split()
+    check_stems(gaps, decoys)
+    index = index_words(text, gaps, decoys)
     return [*fields, value, len(index), *index]
 
 
