@@ -73,6 +73,8 @@ class Driver {
   void press(Key key, Here here = Here::current());
   /// The captions of a menu and, if it has some, of one of its entries, with their "&".
   void chooseMenu(TextView menu, TextView entry = {}, Here here = Here::current());
+  /// Clicks a menu of the bar, whose entries then stay open until a key or a click closes them.
+  void openMenu(TextView menu, Here here = Here::current());
   void clickCloseBox(Here here = Here::current());
   void waits(Duration duration, Here here = Here::current());
   /// One random click, key, menu choice or wait. `words` are typed whole now and then.
