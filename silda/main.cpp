@@ -12,6 +12,7 @@ shell::Description shell::DécritProgramme() {
                  {kEcranListe, écran<silda2>},
                  {kEcranEditeur, écran<CréationExercices>}},
       .menuInfos = u"&Informations...",
+      .menuInfosCacheTravail = true,
       .menuQuitter = u"&Quitter SILDA",
       .quitterAvecTouches = false,
       .policeInfos = sansBold(9.75),

@@ -13,6 +13,7 @@ shell::Description shell::DécritProgramme() {
                  {kEcranTravail, écran<xepa2>},
                  {kEcranVirus, écran<xepa3>}},
       .menuInfos = u"&Informations...",
+      .menuInfosCacheTravail = true,
       .menuQuitter = u"&Quitter XEPA...",
       .quitterAvecTouches = false,
       .inviteCode = u"Ecrivez votre Code secret et pressez ENTREE. (ESC =Retour)",

@@ -1,6 +1,8 @@
 #include "platform/ui/menu.h"
 
+#include <QCoreApplication>
 #include <QMenu>
+#include <QPointer>
 
 #include "platform/qt/window.h"
 
@@ -15,18 +17,44 @@ struct Menu::Entry {
 
   static void clicked(Menu& menu) { menu.form_.peer().raise(menu.onClick); }
 
+  void opened(Menu& menu, QMenuBar& bar) {
+    // Moving along the bar closes one menu, then opens the next: the first hears of it first.
+    QCoreApplication::sendPostedEvents(&bar, QEvent::MetaCall);
+    chosen = false;
+    clicked(menu);
+  }
+
+  // Qt closes a menu before it triggers the entry chosen in it, so whether there was one is known
+  // only after that.
+  void closed(Menu& menu, QMenuBar& bar) {
+    QMetaObject::invokeMethod(
+        &bar,
+        [this, &menu, alive = QPointer(&lifetime)] {
+          if (alive && !chosen) menu.form_.peer().raise(menu.onDismiss);
+        },
+        Qt::QueuedConnection);
+  }
+
   QMenu& dropDown(Menu& menu) {
     if (!action->menu()) {
       QMenuBar& bar = peerOf<FormPeer>(menu.form_).menuBar();
       action->setMenu(new QMenu(&bar));
       action->menu()->setFont(bar.font());
-      QObject::connect(action->menu(), &QMenu::aboutToShow, &lifetime, [&menu] { clicked(menu); });
+      QMenu* const entries = action->menu();
+      QObject::connect(entries, &QMenu::aboutToShow, &lifetime,
+                       [this, &menu, &bar] { opened(menu, bar); });
+      QObject::connect(entries, &QMenu::aboutToHide, &lifetime,
+                       [this, &menu, &bar] { closed(menu, bar); });
+      // Also for the entries of a menu within this one.
+      QObject::connect(entries, &QMenu::triggered, &lifetime, [this] { chosen = true; });
     }
     return *action->menu();
   }
 
   /// Belongs to the form's widgets, which outlive this.
   QAction* action;
+  /// Whether one of the entries was chosen since the menu last opened.
+  bool chosen = false;
   QObject lifetime;
 };
 

@@ -321,6 +321,17 @@ void Driver::chooseMenu(TextView menu, TextView entry, Here here) {
   settle(here);
 }
 
+void Driver::openMenu(TextView menu, Here here) {
+  QMenuBar* const bar = menuBarOf(desktop_->top());
+  QAction* const action = bar ? actionNamed(bar->actions(), menu) : nullptr;
+  if (!action || !action->menu()) fail("no menu [" + toUtf8(menu) + "] with entries", here);
+  QWidget& window = desktop_->window();
+  const QPoint pixel = bar->mapTo(&window, bar->actionGeometry(action).center());
+  QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
+  settle(here);
+  if (QApplication::activePopupWidget() != action->menu()) fail("the menu did not open", here);
+}
+
 void Driver::clickCloseBox(Here here) {
   if (!desktop_->window().closeBox().isVisible()) fail("no close box", here);
   desktop_->window().closeBox().click();

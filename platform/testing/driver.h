@@ -77,6 +77,8 @@ class Driver {
   void pressAhead(Key key, Duration after, Here here = Here::current());
   /// The captions of a menu and, if it has some, of one of its entries, with their "&".
   void chooseMenu(TextView menu, TextView entry = {}, Here here = Here::current());
+  /// Clicks a menu of the bar, whose entries then stay open until a key or a click closes them.
+  void openMenu(TextView menu, Here here = Here::current());
   void clickCloseBox(Here here = Here::current());
   /// Alt+F4, as a window manager passes it on.
   void pressAltF4(Here here = Here::current());

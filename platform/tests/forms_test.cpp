@@ -295,6 +295,47 @@ TEST_F(Forms, TheDriverRefusesClippedTextAndCoveredOrCutOffControls) {
   EXPECT_ANY_THROW(settle());
 }
 
+TEST_F(Forms, AMenuTellsWhetherItWasLeftWithoutAChoice) {
+  struct Menus : Page {
+    using Page::Page;
+    Menu first{*this, u"&Premier"};
+    Menu one{first, u"&Un"};
+    Menu two{first, u"&Deux"};
+    Menu second{*this, u"&Second"};
+    Menu three{second, u"&Trois"};
+  };
+  Menus& page = push<Menus>();
+  std::string trace;
+  const auto hear = [&](Menu& menu, const std::string& name) {
+    menu.onClick = [&trace, name] { trace += name + " "; };
+    menu.onDismiss = [&trace, name] { trace += "left " + name + " "; };
+  };
+  hear(page.first, "first");
+  hear(page.second, "second");
+  hear(page.one, "one");
+  hear(page.two, "two");
+
+  openMenu(u"&Premier");
+  press(Key::Escape);
+  press(Key::Escape);
+  openMenu(u"&Premier");
+  click(Point{5000, 5000});
+  openMenu(u"&Premier");
+  press(Key::Down);
+  press(Key::Enter);
+  openMenu(u"&Premier");
+  press(Key::Right);
+  press(Key::Escape);
+  press(Key::Escape);
+  openMenu(u"&Premier");
+  press(Key::Up);
+  press(Key::Enter);
+  chooseMenu(u"&Premier", u"&Un");
+  EXPECT_EQ(trace,
+            "first left first first left first first one first left first second left second "
+            "first two first one ");
+}
+
 TEST_F(Forms, APictureSurvivesItsFileAndACutOneIsRefused) {
   Page& page = push<Page>();
   const TemporaryFolder folder;

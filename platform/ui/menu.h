@@ -22,6 +22,9 @@ class Menu {
 
   /// Chosen or, if it has entries, opened.
   Event<> onClick;
+  /// Its entries were shown, then closed without one being chosen: by Esc, a click elsewhere or
+  /// another menu of the bar.
+  Event<> onDismiss;
 
  private:
   struct Entry;

@@ -39,10 +39,13 @@ AccueilCommun::AccueilCommun(Programme& programme)
     ++numéro;
     if (sujet.menu.empty() && numéro > 1) continue;
     Menu& entrée = sujet.menu.empty() ? mnuInfos : mnuSujets.emplace_back(mnuInfos, sujet.menu);
-    entrée.onClick = [this, numéro] {
-      suite.gSujetInfos = numéro;
-      OuvreInfos();
+    entrée.onClick = [this, numéro] { return LitSujet(numéro); };
+  }
+  if (description.menuInfosCacheTravail) {
+    mnuInfos.onClick = [this] {
+      if (panneau_ == &cmdVersTravail) cmdVersTravail.hide();
     };
+    mnuInfos.onDismiss = [this] { panneau_->show(); };
   }
 
   cmdVersTravail.onClick = [this] {
@@ -146,6 +149,12 @@ Task AccueilCommun::Travaille() {
 
 Form::Wait AccueilCommun::OuvreInfos() {
   return Ouvre<Infos>();
+}
+
+Task AccueilCommun::LitSujet(int numéro) {
+  suite.gSujetInfos = numéro;
+  co_await OuvreInfos();
+  if (programme.description.menuInfosCacheTravail) Montre(cmdVersTravail);
 }
 
 void AccueilCommun::Montre(Control& panneau) {

@@ -81,6 +81,8 @@ class AccueilCommun : public FeuilleCommune {
   Task AnimeIcone();
   Task VersTravail();
   void Confirme(Sortie sortie, TextView titre);
+  /// Shows a topic of the information form, and waits for its RETOUR.
+  Task LitSujet(int numéro);
   Task ValideCode();
 
   std::deque<Menu> mnuSujets;

@@ -41,6 +41,9 @@ struct Description {
   bool échapTravaille = true;
 
   Text menuInfos = u"&Informations";
+  /// Whether opening the information menu hides the work button. Leaving the menu without a
+  /// choice, or the information form by its RETOUR, shows it again.
+  bool menuInfosCacheTravail = false;
   Text menuQuitter;
   /// Whether the two entries of the quit menu have access keys.
   bool quitterAvecTouches = true;

@@ -5,7 +5,6 @@
 namespace xepa {
 
 xepa1::xepa1(Programme& programme) : AvecEtat(programme) {
-  mnuInfos.onClick = [this] { cmdVersTravail.hide(); };
   mnuChangeMaxErr.onClick = [this] { SaisieCodeMaitre(); };
   txtNewNbrErr.setSpokenName(u"Nombre maximum d'erreurs");
   txtNewNbrErr.filter = ChiffreSeul;
@@ -15,11 +14,6 @@ xepa1::xepa1(Programme& programme) : AvecEtat(programme) {
 
 void xepa1::LitDonnées() {
   état.gMaxErreurs = MaxErreursDe(suite.réglages);
-}
-
-Task xepa1::activate() {
-  Montre(cmdVersTravail);
-  co_return;
 }
 
 // The work form reads the progress line itself.

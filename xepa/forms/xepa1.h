@@ -12,7 +12,6 @@ class xepa1 : public AvecEtat<Globales, AccueilCommun> {
 
  private:
   void LitDonnées() override;
-  Task activate() override;
   Task Travaille() override;
   Task ActionDuMaître() override;
   Task ChangeMaxErreurs();

@@ -174,6 +174,31 @@ TEST_F(Travail, TheTeacherSetsTheErrorLimit) {
   EXPECT_TRUE(eleve.sees(u" 1 erreur est permise."));
 }
 
+TEST(Accueil, TheInformationMenuHidesTheWorkButtonUntilItIsLeft) {
+  constexpr TextView kBouton = u"Léa. Clique ici pour travailler.";
+  Eleve eleve;
+  eleve.start();
+  eleve.openMenu(u"&Informations...");
+  EXPECT_FALSE(eleve.sees(kBouton));
+  eleve.press(Key::Down);
+  eleve.press(Key::Enter);
+  EXPECT_TRUE(eleve.sees(u"BUTS :"));
+  eleve.click(u"RETOUR");
+  EXPECT_TRUE(eleve.sees(kBouton));
+
+  eleve.openMenu(u"&Informations...");
+  eleve.press(Key::Escape);
+  EXPECT_TRUE(eleve.sees(kBouton));
+
+  eleve.openMenu(u"&Informations...");
+  eleve.press(Key::Up);
+  eleve.press(Key::Enter);
+  EXPECT_TRUE(eleve.sees(u"Ecrivez votre Code secret"));
+  EXPECT_FALSE(eleve.sees(kBouton));
+  eleve.press(Key::Escape);
+  EXPECT_TRUE(eleve.sees(kBouton));
+}
+
 class ShippedText : public testing::TestWithParam<int> {
  protected:
   /// Tries every wrong proposal, then the right one.
