@@ -159,6 +159,27 @@ TEST_P(ChaqueJeu, LeavesNothingBehindWhenAbandoned) {
   EXPECT_EQ(léa.progress(), u"ABA");
 }
 
+TEST_P(ChaqueJeu, AltF4AsksBeforeAbandoning) {
+  Joueuse léa({GetParam().jeu});
+  léa.Commence();
+  // Calcul mental has a close box, which Alt+F4 clicks.
+  if (!léa.desktop().top()->hasCloseBox()) {
+    léa.pressAltF4();
+    EXPECT_EQ(léa.caption(), u"ABANDON ? ");
+    léa.click(u"Non");
+    EXPECT_EQ(léa.SéanceEnCours().NuméroDuJeu(), 1);
+    léa.pressAltF4();
+    EXPECT_FALSE(léa.ended());
+    léa.click(u"Oui");
+  } else {
+    léa.pressAltF4();
+  }
+  EXPECT_EQ(léa.caption(), u"Zivu - 1 - Accueil");
+  léa.pressAltF4();
+  EXPECT_TRUE(léa.sees(u"CONFIRMATION-Retour à Windows"));
+  EXPECT_FALSE(léa.ended());
+}
+
 // Left to itself, the whole program's monkey seldom gets as far as a given game.
 TEST_P(ChaqueJeu, SurvivesAChildAtTheKeyboard) {
   Joueuse léa({GetParam().jeu});

@@ -130,6 +130,67 @@ TEST(Parcours, ThePictureQuestionChargesMistakesAndHintsAndPaysOnce) {
   EXPECT_EQ(léa.caption(), kAccueil);
 }
 
+// Children press Enter twice. The second press comes before they have seen what the first opened,
+// and must not act on it; what they type once it shows is taken at once.
+TEST(Parcours, AnEnterTypedAheadOfAGameDoesNotPlayIt) {
+  struct Cas {
+    JeuDEssai jeu;
+    Text enAttente;  ///< What the game shows until the pupil acts.
+  };
+  const std::vector<Cas> cas{
+      {{Sorte::CalcMent, Liste(11, u"20 + 6"), {}, Liste(11, u"26")}, u"20 + 6"},
+      {{Sorte::UnDeTrop, {u"mot 1", u"mot 2", u"mot 3"}, {u"sel"}, {u"Il sale."}}, u"OK "},
+      {AvecMot(Sorte::Clignote, u"CRABE"), u"P R E T"},
+  };
+  for (const Cas& un : cas) {
+    Joueuse léa({un.jeu});
+    léa.VaALaGrille();
+    léa.CliqueCase({0, 0});
+    léa.press(Key::Enter);
+    for (const Duration écart : {50ms, 150ms}) léa.pressAhead(Key::Enter, écart);
+    EXPECT_EQ(léa.Points(), 0);
+    EXPECT_EQ(léa.machine.beeps, 0);
+    EXPECT_TRUE(léa.sees(un.enAttente));
+    if (un.jeu.sorte == Sorte::CalcMent) {
+      léa.type(u"26\r");
+      EXPECT_EQ(léa.Points(), 10);
+    } else {
+      léa.press(Key::Enter);
+      EXPECT_FALSE(léa.sees(un.enAttente));
+    }
+  }
+}
+
+TEST(Parcours, AnEnterTypedAheadOfThePictureQuestionBuysNoHint) {
+  Joueuse léa({kDeuxJeux[1], kDeuxJeux[0]});
+  léa.Commence();
+  léa.Gagne();
+  const int points = léa.Points();
+  léa.press(Key::Enter);
+  léa.pressAhead(Key::Enter, 100ms);
+  EXPECT_EQ(léa.Points(), points);
+  EXPECT_FALSE(léa.sees(u"C'est le No"));
+  léa.type(u"3\r");
+  EXPECT_TRUE(léa.sees(u"O U I"));
+  EXPECT_EQ(léa.Points(), points + 5);
+}
+
+TEST(Parcours, AnEnterTypedAheadOfTheResultsLeavesThemInView) {
+  Joueuse léa({kDeuxJeux[0]});
+  léa.Commence();
+  léa.Gagne();
+  léa.Continue();
+  léa.click(u"OK");
+  for (const TextView mot : {u"  crabe", u"  vague", u"  phare"}) léa.doubleClick(mot);
+  ASSERT_EQ(léa.caption(), u"THEME FINI");
+  léa.press(Key::Enter);
+  léa.pressAhead(Key::Enter, 100ms);
+  EXPECT_EQ(léa.caption(), u"ZIVU - Résultats");
+  EXPECT_TRUE(léa.sees(u"Tu as obtenu"));
+  léa.press(Key::Enter);
+  EXPECT_EQ(léa.caption(), kAccueil);
+}
+
 TEST(Parcours, TheLexiconExplainsEachWordReached) {
   Joueuse léa(kDeuxJeux);
   léa.Commence();
