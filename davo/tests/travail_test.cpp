@@ -1,8 +1,14 @@
+#include <algorithm>
+
+#include "davo/forms/dessins.h"
 #include "davo/rules/globales.h"
 #include "ruban.h"
 
 namespace davo {
 namespace {
+
+/// In the shipped "tabconv.dvq".
+constexpr int kTableaux = 7;
 
 class Travail : public testing::Test {
  protected:
@@ -173,6 +179,35 @@ TEST_F(Travail, AMissingFileIsNamedAndLeavesAUsableScreen) {
   Répond(u"ENONCE0.DVQ");
   EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
 }
+
+class ChaqueTableau : public Travail, public testing::WithParamInterface<int> {};
+
+TEST_P(ChaqueTableau, EachHeadingKeepsClearOfItsColumnsBorders) {
+  std::vector<Text> problème = kRuban;
+  std::ranges::replace(problème, Text(u"4,1,rien,1,7"), trimmed(Str(GetParam())) + u",1,rien,1,7");
+  eleve.write(u"ENONCE0.DVQ", problème);
+  eleve.start();
+  Commence();
+  VaAuxCalculs();
+  eleve.click(u"Voir le tableau");
+  eleve.screenshot("davo-tableau-" + std::to_string(GetParam()));
+
+  // The title stands at (100, 100) in the picture, and the headings follow it in their order.
+  const std::vector<Sight> vus = eleve.sights(Control::Kind::PictureBox);
+  const std::vector<Text> entêtes = LitTableau(ShippedData(), GetParam());
+  ASSERT_EQ(vus.size(), entêtes.size() + 1);
+  const Point coin{vus[0].at.left - 100, vus[0].at.top - 100};
+  constexpr int kMarge = 60;
+  for (int rang = 0; rang < std::ssize(entêtes); ++rang) {
+    const Rect colonne = ColonneDuTableau(rang).moved(coin.x, coin.y);
+    const Rect entête = vus[rang + 1].at;
+    EXPECT_EQ(vus[rang + 1].text, entêtes[rang]);
+    EXPECT_GE(entête.left - colonne.left, kMarge) << toUtf8(entêtes[rang]);
+    EXPECT_GE(colonne.right() - entête.right(), kMarge) << toUtf8(entêtes[rang]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ChaqueTableau, testing::Range(1, kTableaux + 1));
 
 }  // namespace
 }  // namespace davo
