@@ -180,6 +180,37 @@ TEST_F(Travail, AMissingFileIsNamedAndLeavesAUsableScreen) {
   EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
 }
 
+TEST_F(Travail, AnExampleInAMessageIsNeverSplitAcrossLines) {
+  // Where a line may break: never before a unit, nor between a number and its sign.
+  std::vector<Text> unités;
+  for (int numéro = 1; numéro <= kTableaux; ++numéro) {
+    std::ranges::copy(LitTableau(ShippedData(), numéro), std::back_inserter(unités));
+  }
+  const std::vector<Text> signes{u"+", u"-", u"x", u":"};
+  const auto coupeUnExemple = [&](const Text& avant, const Text& après) {
+    const Text mot = après.substr(0, après.find_last_not_of(u",.") + 1);
+    const bool nombre = !avant.empty() && u'0' <= avant.back() && avant.back() <= u'9';
+    return std::ranges::count(unités, mot) > 0 || (nombre && std::ranges::count(signes, mot) > 0);
+  };
+  const auto vérifie = [&](TextView message, const std::string& image) {
+    eleve.screenshot(image);
+    const std::vector<Text> mots = split(eleve.find(message).text, u' ');
+    for (size_t i = 1; i < mots.size(); ++i) {
+      EXPECT_FALSE(coupeUnExemple(mots[i - 1], mots[i]))
+          << toUtf8(mots[i - 1]) << " | " << toUtf8(mots[i]);
+    }
+    eleve.click(u"OK");
+  };
+
+  eleve.start();
+  Commence();
+  VaAuxCalculs();
+  eleve.type(u"1,5x100\r");
+  vérifie(u"Ecris le résultat de la conversion.", "davo-exemple-de-conversion");
+  eleve.type(u"\b\b\b\b\b\b\b150\r\r");
+  vérifie(u"Tu n'as pas écrit une opération.", "davo-exemples-d-operations");
+}
+
 class ChaqueTableau : public Travail, public testing::WithParamInterface<int> {};
 
 TEST_P(ChaqueTableau, EachHeadingKeepsClearOfItsColumnsBorders) {
