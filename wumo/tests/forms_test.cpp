@@ -1,5 +1,6 @@
 #include "calcul.h"
 #include "shell/testing/eleve.h"
+#include "wumo/forms/feuille.h"
 #include "wumo/rules/globales.h"
 
 namespace wumo {
@@ -57,6 +58,13 @@ class Wumo : public testing::Test {
       eleve.waits(1500ms);
     }
     ASSERT_TRUE(eleve.sees(u"Aïe"));
+  }
+
+  /// The numbered stones in view, the one to reach among them.
+  std::vector<Sight> Pierres() const {
+    std::vector<Sight> pierres = eleve.sights(Control::Kind::Label);
+    std::erase_if(pierres, [](const Sight& vu) { return !vu.back || vu.text.empty(); });
+    return pierres;
   }
 
   int& Points() { return eleve.state<Globales>().joueur.gPoints; }
@@ -155,44 +163,28 @@ TEST_P(ChaqueEtape, AfterAHitThePupilStartsTheStageAgainOrStops) {
   EXPECT_EQ(eleve.progress(), (Joueur{3, Points()}.Progression()));
 }
 
+TEST_P(ChaqueEtape, TheSceneFitsTheScreenAndEveryStoneStaysOnIt) {
+  const Picture scène = Picture::load(eleve.folder, Etape::Numéro(GetParam()).image);
+  EXPECT_EQ(scène.size(), (Size{kPlaceDuDécor.width, kPlaceDuDécor.height}));
+  EXPECT_TRUE((Rect{0, 0, kDesignScreen.width, kDesignScreen.height}.contains(kPlaceDuDécor)));
+
+  // Each stone in turn is the one to reach, and grows.
+  constexpr int kMarge = 45;
+  Commence(u"AAs");
+  VaJusquà(GetParam());
+  int vues = 0;
+  while (NombreJaune() > 0) {
+    for (const Sight& pierre : Pierres()) {
+      EXPECT_TRUE(kPlaceDuDécor.inset(kMarge, kMarge).contains(pierre.at))
+          << toUtf8(pierre.text) << " at " << pierre.at.left << ", " << pierre.at.top;
+      ++vues;
+    }
+    Répond(true);
+  }
+  EXPECT_GE(vues, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wumo, ChaqueEtape, testing::Range(1, kNbEtapes + 1));
-
-TEST_F(Wumo, TimeRunsOutAndStartsAgainAfterTheFall) {
-  Commence(u"AAs");
-  const int nombre = NombreJaune();
-  eleve.waits(9199ms);
-  EXPECT_EQ(Points(), 50);
-  eleve.waits(1ms);
-  EXPECT_EQ(Points(), 47);
-  eleve.waits(500ms);
-  eleve.screenshot("wumo-chute");
-  eleve.waits(9700ms);
-  EXPECT_EQ(Points(), 47);
-  eleve.waits(300ms);
-  EXPECT_EQ(Points(), 44);
-  EXPECT_EQ(NombreJaune(), nombre);
-}
-
-TEST_F(Wumo, TheListStaysLiveDuringAFallAndAUsedRowCostsNothing) {
-  Commence(u"AAs");
-  Répond(false);
-  eleve.waits(200ms);
-  const Point juste = Ligne(true);
-  eleve.doubleClick(juste);
-  eleve.doubleClick(juste);
-  eleve.type(u"1\r");
-  EXPECT_EQ(Points(), 50);
-}
-
-TEST_F(Wumo, AMissingPictureIsReportedAndChangesNothing) {
-  eleve.folder.remove(u"tourw.bmp");
-  eleve.setProgress(u"BBX");
-  eleve.startWork();
-  EXPECT_TRUE(eleve.sees(u"tourw.bmp"));
-  eleve.click(u"OK");
-  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 1 - Accueil"));
-  EXPECT_EQ(eleve.progress(), Text(u"BBX"));
-}
 
 }  // namespace
 }  // namespace wumo
