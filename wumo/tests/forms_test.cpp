@@ -1,3 +1,5 @@
+#include <set>
+
 #include "calcul.h"
 #include "shell/testing/eleve.h"
 #include "wumo/forms/feuille.h"
@@ -185,6 +187,59 @@ TEST_P(ChaqueEtape, TheSceneFitsTheScreenAndEveryStoneStaysOnIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Wumo, ChaqueEtape, testing::Range(1, kNbEtapes + 1));
+
+TEST_F(Wumo, TheRulesExampleSetsItsResultsInOneColumn) {
+  eleve.startWork();
+  eleve.click(u"Règle du jeu");
+  std::set<int> colonnes;
+  for (const TextView opération : {u"3 + 5", u"6 x 8", u"9 - 2", u"25 : 5"}) {
+    const Sight vu = eleve.find(opération);
+    for (const Text& ligne : splitLines(vu.text)) {
+      const size_t début = ligne.find_last_of(u' ') + 1;
+      if (trimmed(ligne.substr(0, début)) != opération) continue;
+      colonnes.insert(vu.at.left + textWidth(ligne.substr(0, début), vu.control->font()));
+    }
+  }
+  ASSERT_FALSE(colonnes.empty());
+  EXPECT_EQ(colonnes.size(), 1U);
+}
+
+TEST_F(Wumo, TimeRunsOutAndStartsAgainAfterTheFall) {
+  Commence(u"AAs");
+  const int nombre = NombreJaune();
+  eleve.waits(9199ms);
+  EXPECT_EQ(Points(), 50);
+  eleve.waits(1ms);
+  EXPECT_EQ(Points(), 47);
+  eleve.waits(500ms);
+  eleve.screenshot("wumo-chute");
+  eleve.waits(9700ms);
+  EXPECT_EQ(Points(), 47);
+  eleve.waits(300ms);
+  EXPECT_EQ(Points(), 44);
+  EXPECT_EQ(NombreJaune(), nombre);
+}
+
+TEST_F(Wumo, TheListStaysLiveDuringAFallAndAUsedRowCostsNothing) {
+  Commence(u"AAs");
+  Répond(false);
+  eleve.waits(200ms);
+  const Point juste = Ligne(true);
+  eleve.doubleClick(juste);
+  eleve.doubleClick(juste);
+  eleve.type(u"1\r");
+  EXPECT_EQ(Points(), 50);
+}
+
+TEST_F(Wumo, AMissingPictureIsReportedAndChangesNothing) {
+  eleve.folder.remove(u"tourw.bmp");
+  eleve.setProgress(u"BBX");
+  eleve.startWork();
+  EXPECT_TRUE(eleve.sees(u"tourw.bmp"));
+  eleve.click(u"OK");
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 1 - Accueil"));
+  EXPECT_EQ(eleve.progress(), Text(u"BBX"));
+}
 
 }  // namespace
 }  // namespace wumo
