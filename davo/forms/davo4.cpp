@@ -58,21 +58,25 @@ struct Avis {
   Text titre;
 };
 
+/// An example keeps to one line: its blanks become no-break spaces.
+Text Exemple(TextView texte) {
+  return replaced(texte, u" ", u"\u00A0");
+}
+
 Avis Sur(Refus refus) {
   using enum Refus;
   switch (refus) {
     case Impossible: return {u"Cette opération est impossible.", u"ERREUR"};
     case PasUneOpération:
-      return {
-          u"Tu n'as pas écrit une opération. Exemple d'opérations : 569 + 57  ou  45 - 12  ou "
-          u"87 x 8  ou  597 : 12",
-          u"E R R E U R"};
+      return {u"Tu n'as pas écrit une opération. Exemple d'opérations : " + Exemple(u"569 + 57") +
+                  u"  ou  " + Exemple(u"45 - 12") + u"  ou " + Exemple(u"87 x 8") + u"  ou  " +
+                  Exemple(u"597 : 12"),
+              u"E R R E U R"};
     case ParenthèseManquante: return {u"Il manque une parenthèse.", u"PARENTHESE MANQUANTE"};
     case RésultatAttendu:
-      return {
-          u"Ecris le résultat de la conversion. Exemple : si tu dois convertir 1,5 m en cm, tu "
-          u"dois écrire 150.",
-          u"ATTENTION CONVERSION"};
+      return {u"Ecris le résultat de la conversion. Exemple : si tu dois convertir " +
+                  Exemple(u"1,5 m en cm") + u", tu dois écrire 150.",
+              u"ATTENTION CONVERSION"};
     case MauvaiseConversion:
       return {u"Erreur de conversion. Utilise  le tableau des unités.", u"ERREUR DE CONVERSION"};
     case MauvaiseOpération: break;

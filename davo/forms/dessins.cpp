@@ -5,6 +5,7 @@ namespace {
 
 constexpr Size kCase{106, 240};
 constexpr int kPremièreLigne = 12;
+constexpr int kHautDuTableau = 360, kBasDuTableau = 1080;
 
 Point Coin(int colonne, int ligne) {
   return {colonne * kCase.width, (ligne - kPremièreLigne) * kCase.height};
@@ -74,23 +75,38 @@ void DessineFigure(Canvas& image, const Figure& figure) {
   }
 }
 
+Rect ColonneDuTableau(int rang) {
+  constexpr int kGauche = 2400, kLargeur = 600;
+  return Rect::between({kGauche + rang * kLargeur, kHautDuTableau},
+                       {kGauche + (rang + 1) * kLargeur, kBasDuTableau});
+}
+
 void DessineTableau(Canvas& image, const std::vector<Text>& entêtes, int numéro) {
-  constexpr int kGauche = 2400, kLargeur = 600, kHaut = 360, kSousEntêtes = 780, kBas = 1080;
+  constexpr Font kPolice = courier(10);
+  constexpr int kHautDesEntêtes = 480, kSousEntêtes = 780;
   const int chiffres = ChiffresParUnité(numéro);
-  const auto verticale = [&image](int x, int haut) { image.drawLine({x, haut}, {x, kBas}); };
+  const auto verticale = [&image](int x, int haut) {
+    image.drawLine({x, haut}, {x, kBasDuTableau});
+  };
 
   image.clear();
-  image.setFont(courier(10));
+  image.setFont(kPolice);
   image.print({100, 100}, u" Utilise ce tableau de conversion");
-  int x = kGauche;
-  for (const Text& entête : entêtes) {
-    image.print({x + 120, 480}, entête);
-    verticale(x, kHaut);
-    for (int i = 1; i < chiffres; ++i) verticale(x + i * kLargeur / chiffres, kSousEntêtes);
-    x += kLargeur;
+  for (int rang = 0; rang < std::ssize(entêtes); ++rang) {
+    const Rect colonne = ColonneDuTableau(rang);
+    // Centred: a heading of three characters stands 120 twips from either border, and one of
+    // four, such as "10kg" or "x 60", still keeps 60.
+    const int marge = (colonne.width - textWidth(entêtes[rang], kPolice)) / 2;
+    image.print({colonne.left + marge, kHautDesEntêtes}, entêtes[rang]);
+    verticale(colonne.left, kHautDuTableau);
+    for (int i = 1; i < chiffres; ++i) {
+      verticale(colonne.left + i * colonne.width / chiffres, kSousEntêtes);
+    }
   }
-  verticale(x, kHaut);
-  for (const int y : {kHaut, kSousEntêtes}) image.drawLine({kGauche, y}, {x, y});
+  const int gauche = ColonneDuTableau(0).left;
+  const int droite = ColonneDuTableau(static_cast<int>(entêtes.size())).left;
+  verticale(droite, kHautDuTableau);
+  for (const int y : {kHautDuTableau, kSousEntêtes}) image.drawLine({gauche, y}, {droite, y});
 }
 
 }  // namespace davo

@@ -1,8 +1,14 @@
+#include <algorithm>
+
+#include "davo/forms/dessins.h"
 #include "davo/rules/globales.h"
 #include "ruban.h"
 
 namespace davo {
 namespace {
+
+/// In the shipped "tabconv.dvq".
+constexpr int kTableaux = 7;
 
 class Travail : public testing::Test {
  protected:
@@ -173,6 +179,66 @@ TEST_F(Travail, AMissingFileIsNamedAndLeavesAUsableScreen) {
   Répond(u"ENONCE0.DVQ");
   EXPECT_EQ(eleve.caption(), Text(u"DAVO - 1 - Accueil"));
 }
+
+TEST_F(Travail, AnExampleInAMessageIsNeverSplitAcrossLines) {
+  // Where a line may break: never before a unit, nor between a number and its sign.
+  std::vector<Text> unités;
+  for (int numéro = 1; numéro <= kTableaux; ++numéro) {
+    std::ranges::copy(LitTableau(ShippedData(), numéro), std::back_inserter(unités));
+  }
+  const std::vector<Text> signes{u"+", u"-", u"x", u":"};
+  const auto coupeUnExemple = [&](const Text& avant, const Text& après) {
+    const Text mot = après.substr(0, après.find_last_not_of(u",.") + 1);
+    const bool nombre = !avant.empty() && u'0' <= avant.back() && avant.back() <= u'9';
+    return std::ranges::count(unités, mot) > 0 || (nombre && std::ranges::count(signes, mot) > 0);
+  };
+  const auto vérifie = [&](TextView message, const std::string& image) {
+    eleve.screenshot(image);
+    const std::vector<Text> mots = split(eleve.find(message).text, u' ');
+    for (size_t i = 1; i < mots.size(); ++i) {
+      EXPECT_FALSE(coupeUnExemple(mots[i - 1], mots[i]))
+          << toUtf8(mots[i - 1]) << " | " << toUtf8(mots[i]);
+    }
+    eleve.click(u"OK");
+  };
+
+  eleve.start();
+  Commence();
+  VaAuxCalculs();
+  eleve.type(u"1,5x100\r");
+  vérifie(u"Ecris le résultat de la conversion.", "davo-exemple-de-conversion");
+  eleve.type(u"\b\b\b\b\b\b\b150\r\r");
+  vérifie(u"Tu n'as pas écrit une opération.", "davo-exemples-d-operations");
+}
+
+class ChaqueTableau : public Travail, public testing::WithParamInterface<int> {};
+
+TEST_P(ChaqueTableau, EachHeadingKeepsClearOfItsColumnsBorders) {
+  std::vector<Text> problème = kRuban;
+  std::ranges::replace(problème, Text(u"4,1,rien,1,7"), trimmed(Str(GetParam())) + u",1,rien,1,7");
+  eleve.write(u"ENONCE0.DVQ", problème);
+  eleve.start();
+  Commence();
+  VaAuxCalculs();
+  eleve.click(u"Voir le tableau");
+  eleve.screenshot("davo-tableau-" + std::to_string(GetParam()));
+
+  // The title stands at (100, 100) in the picture, and the headings follow it in their order.
+  const std::vector<Sight> vus = eleve.sights(Control::Kind::PictureBox);
+  const std::vector<Text> entêtes = LitTableau(ShippedData(), GetParam());
+  ASSERT_EQ(vus.size(), entêtes.size() + 1);
+  const Point coin{vus[0].at.left - 100, vus[0].at.top - 100};
+  constexpr int kMarge = 60;
+  for (int rang = 0; rang < std::ssize(entêtes); ++rang) {
+    const Rect colonne = ColonneDuTableau(rang).moved(coin.x, coin.y);
+    const Rect entête = vus[rang + 1].at;
+    EXPECT_EQ(vus[rang + 1].text, entêtes[rang]);
+    EXPECT_GE(entête.left - colonne.left, kMarge) << toUtf8(entêtes[rang]);
+    EXPECT_GE(colonne.right() - entête.right(), kMarge) << toUtf8(entêtes[rang]);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ChaqueTableau, testing::Range(1, kTableaux + 1));
 
 }  // namespace
 }  // namespace davo

@@ -395,9 +395,15 @@ void Driver::actAtRandom(Random& random, const std::vector<Text>& words) {
 void Driver::screenshot(const std::string& name) {
   const QString folder = qEnvironmentVariable("TASSEIN_SHOTS");
   if (folder.isEmpty()) return;
+  // Such as 1024x768; a size that does not read as one is the usual 1920x1080.
+  const QStringList wanted = qEnvironmentVariable("TASSEIN_SHOTS_SIZE").split(u'x');
+  QSize size(1920, 1080);
+  if (wanted.size() == 2 && wanted[0].toInt() > 0 && wanted[1].toInt() > 0) {
+    size = {wanted[0].toInt(), wanted[1].toInt()};
+  }
   Window& window = desktop_->window();
   const QSize usual = window.size();
-  window.resize(1920, 1080);
+  window.resize(size);
   flush();
   QDir().mkpath(folder);
   window.grab().save(folder + "/" + QString::fromStdString(name) + ".png");

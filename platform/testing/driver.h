@@ -101,7 +101,8 @@ class Driver {
   bool ended() const { return desktop_->ended(); }
   /// Whether there is something to press or type in, or something about to happen.
   bool hasWayOn() const;
-  /// Saves <name>.png at 1920 x 1080 in the folder that TASSEIN_SHOTS names, if it is set.
+  /// Saves <name>.png in the folder that TASSEIN_SHOTS names, if it is set, at 1920 x 1080 or at
+  /// the size that TASSEIN_SHOTS_SIZE gives.
   void screenshot(const std::string& name);
 
   VirtualMachine machine;

@@ -336,6 +336,15 @@ TEST_F(Forms, AMenuTellsWhetherItWasLeftWithoutAChoice) {
             "first two first one ");
 }
 
+TEST_F(Forms, ALineNeverBreaksAtANoBreakSpace) {
+  constexpr Font font = sansBold(11.25);
+  const int width = textWidth(u"45 -", font);
+  EXPECT_EQ(textWidth(u"45\u00A0-\u00A012", font), textWidth(u"45 - 12", font));
+  EXPECT_EQ(textHeight(u"45 - 12", font, width), 2 * lineHeight(font));
+  EXPECT_EQ(textHeight(u"45\u00A0-\u00A012", font, width), lineHeight(font));
+  EXPECT_EQ(textHeight(u"ou 45\u00A0-\u00A012", font, width), 2 * lineHeight(font));
+}
+
 TEST_F(Forms, APictureSurvivesItsFileAndACutOneIsRefused) {
   Page& page = push<Page>();
   const TemporaryFolder folder;

@@ -18,8 +18,9 @@ inline constexpr Color kParchemin = rgb(0xFFF4D6);
 inline constexpr Color kEncre = rgb(0x7A2E0E);
 inline constexpr TextView kTitreDuJeu = u"LE DIAMANT\nDU CHÂTEAU";
 
-/// Where the tower and the rooms are painted, which the stones' places count on.
-inline constexpr Rect kPlaceDuDécor{4680, 0, 5055, 6615};
+/// Where the tower and the rooms are painted, which the stones' places count on: the right of the
+/// screen, to its very edge, at the pictures' own size.
+inline constexpr Rect kPlaceDuDécor = Rect::between({4680, 0}, {kDesignScreen.width, 6615});
 
 /// Paints the tower or a room on the right half of a form, above a dark band.
 inline void PeintDécor(FeuilleCommune& feuille, TextView image) {

@@ -13,7 +13,10 @@ class Règle : public Infos {
  private:
   Task activate() override;
 
-  Label lblRègle{*this, {.at = {240, 180, 4260, 6120}, .font = sansBold(9.75)}};
+  // Placed one under the other by the constructor, as their texts need.
+  Label lblRègle{*this, {.font = sansBold(9.75)}};
+  Label lblExemple{*this, {.font = courierBold(9.75)}};
+  Label lblConclusion{*this, {.font = sansBold(9.75)}};
 };
 
 }  // namespace wumo

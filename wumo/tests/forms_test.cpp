@@ -1,5 +1,8 @@
+#include <set>
+
 #include "calcul.h"
 #include "shell/testing/eleve.h"
+#include "wumo/forms/feuille.h"
 #include "wumo/rules/globales.h"
 
 namespace wumo {
@@ -57,6 +60,13 @@ class Wumo : public testing::Test {
       eleve.waits(1500ms);
     }
     ASSERT_TRUE(eleve.sees(u"Aïe"));
+  }
+
+  /// The numbered stones in view, the one to reach among them.
+  std::vector<Sight> Pierres() const {
+    std::vector<Sight> pierres = eleve.sights(Control::Kind::Label);
+    std::erase_if(pierres, [](const Sight& vu) { return !vu.back || vu.text.empty(); });
+    return pierres;
   }
 
   int& Points() { return eleve.state<Globales>().joueur.gPoints; }
@@ -155,7 +165,44 @@ TEST_P(ChaqueEtape, AfterAHitThePupilStartsTheStageAgainOrStops) {
   EXPECT_EQ(eleve.progress(), (Joueur{3, Points()}.Progression()));
 }
 
+TEST_P(ChaqueEtape, TheSceneFitsTheScreenAndEveryStoneStaysOnIt) {
+  const Picture scène = Picture::load(eleve.folder, Etape::Numéro(GetParam()).image);
+  EXPECT_EQ(scène.size(), (Size{kPlaceDuDécor.width, kPlaceDuDécor.height}));
+  EXPECT_TRUE((Rect{0, 0, kDesignScreen.width, kDesignScreen.height}.contains(kPlaceDuDécor)));
+
+  // Each stone in turn is the one to reach, and grows.
+  constexpr int kMarge = 45;
+  Commence(u"AAs");
+  VaJusquà(GetParam());
+  int vues = 0;
+  while (NombreJaune() > 0) {
+    for (const Sight& pierre : Pierres()) {
+      EXPECT_TRUE(kPlaceDuDécor.inset(kMarge, kMarge).contains(pierre.at))
+          << toUtf8(pierre.text) << " at " << pierre.at.left << ", " << pierre.at.top;
+      ++vues;
+    }
+    Répond(true);
+  }
+  EXPECT_GE(vues, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Wumo, ChaqueEtape, testing::Range(1, kNbEtapes + 1));
+
+TEST_F(Wumo, TheRulesExampleSetsItsResultsInOneColumn) {
+  eleve.startWork();
+  eleve.click(u"Règle du jeu");
+  std::set<int> colonnes;
+  for (const TextView opération : {u"3 + 5", u"6 x 8", u"9 - 2", u"25 : 5"}) {
+    const Sight vu = eleve.find(opération);
+    for (const Text& ligne : splitLines(vu.text)) {
+      const size_t début = ligne.find_last_of(u' ') + 1;
+      if (trimmed(ligne.substr(0, début)) != opération) continue;
+      colonnes.insert(vu.at.left + textWidth(ligne.substr(0, début), vu.control->font()));
+    }
+  }
+  ASSERT_FALSE(colonnes.empty());
+  EXPECT_EQ(colonnes.size(), 1U);
+}
 
 TEST_F(Wumo, TimeRunsOutAndStartsAgainAfterTheFall) {
   Commence(u"AAs");
