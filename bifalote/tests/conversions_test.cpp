@@ -54,15 +54,22 @@ TEST_P(EachFamily, EveryPairAcceptsTheExactAnswerAndSpellsIt) {
   EXPECT_EQ(pairs.size(), kPairs[family - 1]);
 }
 
-TEST(Conversions, JudgesWithAStrictTolerance) {
+TEST(Conversions, JudgeTheTypedNumberByItsExactValue) {
   const std::tuple<int, int, int, TextView, TextView, Conversion::Essai> cases[] = {
       {1, 2, 4, u"47", u"4 700", Juste},
       {4, 4, 2, u"5", u",05", Juste},
+      {4, 6, 5, u"95", u"9,500", Juste},
       {5, 1, 4, u"2", u"2000", Juste},
       {7, 1, 3, u"0,18", u"1800", Juste},
+      {7, 4, 2, u"2", u"00,00020", Juste},
       {8, 4, 3, u"47", u"0,047", Juste},
-      {1, 1, 2, u"4", u"40,00009", Juste},
-      {1, 1, 2, u"4", u"40,0001", PremièreErreur},
+      // A slip in the last digits of a small answer is no closer to being right.
+      {7, 4, 2, u"2", u"0,00011", PremièreErreur},
+      {7, 4, 2, u"4", u"0,00031", PremièreErreur},
+      {7, 6, 4, u"2", u"0,00011", PremièreErreur},
+      {7, 6, 4, u"1", u"0,00001", PremièreErreur},
+      {4, 6, 4, u"7", u"0,0701", PremièreErreur},
+      {1, 1, 2, u"4", u"40,00009", PremièreErreur},
       {7, 3, 1, u"1", u"0", PremièreErreur}};
   for (const auto& [family, from, to, value, typed, verdict] : cases) {
     EXPECT_EQ((Conversion{family, from, to, Nombre::Lit(value)}).Propose(typed), verdict)
