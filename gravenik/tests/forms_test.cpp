@@ -216,6 +216,36 @@ TEST(Travail, NeitherADoubleClickNorAClickOnTheStaircaseGetsInTheWay) {
   EXPECT_EQ(eleve.find(Chiffres(start + 2 * eleve.pas)).back, kGreen);
 }
 
+TEST(Travail, TheMazeOffersItsAnswerBoxOnlyWhileADifferenceIsAwaited) {
+  constexpr TextView kAsked = u"Ecris la différence entre les nombres rouges et presse ENTREE.";
+  Grimpeuse eleve(1);
+  eleve.climbToFloor2();
+  eleve.climbToFloor3();
+  eleve.climbToFloor4();
+  const Case start = eleve.centre - eleve.niveau.NbColonnes / 2;
+  const Case onTheRoute = ShortestRoute(eleve.niveau).front();
+  const bool northward = onTheRoute == start - eleve.niveau.NbColonnes;
+  const Case astray = *eleve.grille.Voisine(start, northward ? Direction::Sud : Direction::Nord);
+  EXPECT_FALSE(eleve.sees(kAsked));
+
+  eleve.clickCell(astray);
+  EXPECT_TRUE(eleve.sees(kAsked));
+  eleve.answer(eleve.redDifference() + 1);
+  eleve.acknowledge(u"Tu as fait une erreur de calcul.");
+  EXPECT_FALSE(eleve.sees(kAsked));
+
+  eleve.clickCell(onTheRoute);
+  eleve.shoot("etage-4-choix");
+  EXPECT_TRUE(eleve.sees(kAsked));
+  eleve.answer(eleve.redDifference());
+  EXPECT_FALSE(eleve.seesMessage());
+  EXPECT_EQ(eleve.cells()[onTheRoute].back, kRed);
+  eleve.shoot("etage-4-avance");
+  EXPECT_FALSE(eleve.sees(kAsked));
+  eleve.press(Key::Enter);
+  EXPECT_FALSE(eleve.seesMessage());
+}
+
 TEST(Travail, APupilWalledInCanOnlyGiveUp) {
   Grimpeuse eleve(1);
   eleve.climbToFloor2();
