@@ -4,7 +4,9 @@ namespace bifalote {
 namespace {
 
 constexpr int kGauche = 300, kHaut = 500, kBasDesTitres = 1000, kBas = 1500;
-constexpr int kChasseDesTitres = 220;
+// A heading keeps at least this much black between itself and the lines on either side.
+constexpr int kMargeDesTitres = 100;
+constexpr double kTailleDesTitres = 20, kPlusPetiteTaille = 12, kPasDeTaille = 0.5;
 // The tops of a digit: in the question, on its way, and in the table.
 constexpr int kHautQuestion = 3000, kHautTrajet = 2000, kHautCase = 1200;
 constexpr Duration kImage = 20ms, kPause = 700ms;
@@ -16,14 +18,15 @@ Tableau::Tableau(PictureBox& picConv, int famille, NomsDesUnites unités)
     : picConv(picConv),
       famille_(FamilleDe(famille)),
       mesures_(MesuresDe(famille)),
-      Unites(std::move(unités)) {}
+      Unites(std::move(unités)),
+      policeDesTitres_(PoliceDesTitres()) {}
 
 Tableau::Mesures Tableau::MesuresDe(int famille) {
   switch (famille) {
-    case 5: return {800, 50};
-    case 7: return {500, -132, 455, 145, 20};
-    case 8: return {400, -132, 300, 0, 16};
-    default: return {1000, 100};
+    case 5: return {800};
+    case 7: return {500, 455, 145, 20};
+    case 8: return {400, 300, 0, 16};
+    default: return {1000};
   }
 }
 
@@ -35,12 +38,31 @@ void Tableau::DessineTableau() {
     const int x = kGauche + i * mesures_.colonne;
     picConv.drawLine({x, i % groupe == 0 ? kHaut : kBasDesTitres}, {x, kBas}, kWhite);
   }
-  // Set a little closer than usual, or "dam2" would run into the next heading.
-  picConv.setFont(courierBold(20).withCell({kChasseDesTitres, lineHeight(courierBold(20))}));
-  for (int i = 0; i < famille_.nbPlaces; ++i) {
-    const int x = groupe * (kGauche + i * mesures_.colonne + mesures_.retraitTitre);
-    picConv.print({x, kHaut + 50}, Unites[i + 1]);
+  picConv.setFont(policeDesTitres_);
+  for (int place = 1; place <= famille_.nbPlaces; ++place) {
+    const Text& nom = Unites[place];
+    const Point milieu = Titre(place).centre();
+    picConv.print({milieu.x - textWidth(nom, policeDesTitres_) / 2,
+                   milieu.y - lineHeight(policeDesTitres_) / 2},
+                  nom);
   }
+}
+
+Rect Tableau::Titre(int place) const {
+  const int largeur = famille_.colonnesParUnité * mesures_.colonne;
+  return {kGauche + (place - 1) * largeur, kHaut, largeur, kBasDesTitres - kHaut};
+}
+
+Font Tableau::PoliceDesTitres() const {
+  // The usual size, unless one of the family's names would then come too near the lines.
+  const int place = Titre(1).width - 2 * kMargeDesTitres;
+  Font police = courierBold(kTailleDesTitres);
+  for (int unité = 1; unité <= famille_.nbPlaces; ++unité) {
+    while (textWidth(Unites[unité], police) > place && police.size > kPlusPetiteTaille) {
+      police = police.withSize(police.size - kPasDeTaille);
+    }
+  }
+  return police;
 }
 
 void Tableau::Efface() {

@@ -21,13 +21,15 @@ class Tableau {
  private:
   struct Mesures {
     int colonne;
-    int retraitTitre;
     int étiquette = 495;
     int retraitEtiquette = 300;
     double police = 24;
   };
 
   static Mesures MesuresDe(int famille);
+  /// The heading's place: over the columns of the unit in that slot.
+  Rect Titre(int place) const;
+  Font PoliceDesTitres() const;
   Point Case(int colonne) const;
   Label& Etiquette(std::deque<Label>& groupe, Point coin, TextView texte, int largeur = 1);
   void Ecrit(Label& étiquette, TextView texte) const;
@@ -38,6 +40,7 @@ class Tableau {
   const Famille& famille_;
   const Mesures mesures_;
   const NomsDesUnites Unites;
+  const Font policeDesTitres_;
   /// The digits that go into the table, then the zeros added there.
   std::deque<Label> lblChif;
   /// The question, which stays under the table.

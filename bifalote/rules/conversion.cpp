@@ -95,14 +95,7 @@ Conversion Conversion::Tire(int famille, Random& hasard) {
 }
 
 Conversion::Essai Conversion::Propose(TextView saisie) {
-  // In millionths, every answer is a whole number of twelve digits at most.
-  constexpr int kMillionièmes = -6, kTolérance = 100;
-  const auto exacte = static_cast<long long>(Val(Reponse().Décalé(-kMillionièmes).Texte()));
-  const Nombre proposée = Nombre::Lit(saisie);
-  if (Nombre(exacte - kTolérance, kMillionièmes) < proposée &&
-      proposée < Nombre(exacte + kTolérance, kMillionièmes)) {
-    return Essai::Juste;
-  }
+  if (Nombre::Lit(saisie) == Reponse()) return Essai::Juste;
   return std::exchange(déjàFausse, true) ? Essai::DeuxièmeErreur : Essai::PremièreErreur;
 }
 

@@ -19,7 +19,8 @@ struct Conversion {
   int ColonneCible() const { return FamilleDe(famille).ColonneDe(UniteCible); }
   Nombre Reponse() const { return Valeur.Décalé(Decalage()); }
 
-  /// An answer less than 0,0001 away from the exact one is right.
+  /// Right when the typed number is the answer itself: however small the answer, a slip in its last
+  /// digit is wrong. Zeros that change nothing, as in "9,500", are no error.
   Essai Propose(TextView saisie);
 
   int famille = 1;

@@ -3,6 +3,7 @@
 
 #include "bifalote/rules/conversion.h"
 #include "joueur.h"
+#include "platform/testing/pixels.h"
 #include "shell/testing/damage.h"
 
 namespace bifalote {
@@ -18,6 +19,9 @@ Nombre Read(const std::map<int, Text>& columns, int unitsColumn) {
   for (const auto& [column, text] : columns) digits += text;
   return Nombre::Lit(digits);
 }
+
+/// Of the table, by family, in twips.
+constexpr std::array kColumnWidth{1000, 1000, 1000, 1000, 800, 1000, 500, 400};
 
 class EachFamily : public testing::TestWithParam<int> {};
 INSTANTIATE_TEST_SUITE_P(Conversions, EachFamily, testing::Range(1, 9));
@@ -54,15 +58,22 @@ TEST_P(EachFamily, EveryPairAcceptsTheExactAnswerAndSpellsIt) {
   EXPECT_EQ(pairs.size(), kPairs[family - 1]);
 }
 
-TEST(Conversions, JudgesWithAStrictTolerance) {
+TEST(Conversions, JudgeTheTypedNumberByItsExactValue) {
   const std::tuple<int, int, int, TextView, TextView, Conversion::Essai> cases[] = {
       {1, 2, 4, u"47", u"4 700", Juste},
       {4, 4, 2, u"5", u",05", Juste},
+      {4, 6, 5, u"95", u"9,500", Juste},
       {5, 1, 4, u"2", u"2000", Juste},
       {7, 1, 3, u"0,18", u"1800", Juste},
+      {7, 4, 2, u"2", u"00,00020", Juste},
       {8, 4, 3, u"47", u"0,047", Juste},
-      {1, 1, 2, u"4", u"40,00009", Juste},
-      {1, 1, 2, u"4", u"40,0001", PremièreErreur},
+      // A slip in the last digits of a small answer is no closer to being right.
+      {7, 4, 2, u"2", u"0,00011", PremièreErreur},
+      {7, 4, 2, u"4", u"0,00031", PremièreErreur},
+      {7, 6, 4, u"2", u"0,00011", PremièreErreur},
+      {7, 6, 4, u"1", u"0,00001", PremièreErreur},
+      {4, 6, 4, u"7", u"0,0701", PremièreErreur},
+      {1, 1, 2, u"4", u"40,00009", PremièreErreur},
       {7, 3, 1, u"1", u"0", PremièreErreur}};
   for (const auto& [family, from, to, value, typed, verdict] : cases) {
     EXPECT_EQ((Conversion{family, from, to, Nombre::Lit(value)}).Propose(typed), verdict)
@@ -83,7 +94,6 @@ Conversion Asked(const Joueur& eleve, int family) {
 }
 
 TEST_P(EachFamily, TheExplanationLeavesEachDigitInItsColumn) {
-  constexpr std::array kColumnWidth{1000, 1000, 1000, 1000, 800, 1000, 500, 400};
   const int family = GetParam();
   Joueur eleve;
   eleve.start(family);
@@ -110,6 +120,50 @@ TEST_P(EachFamily, TheExplanationLeavesEachDigitInItsColumn) {
     EXPECT_EQ(Read(columns, asked.ColonneCible()).Texte(), asked.Reponse().Texte());
     eleve.click(u"Pour continuer, clique ici.");
   }
+}
+
+/// The columns of a picture where the rows from `top` to `bottom` hold some yellow: the ink of the
+/// headings, which the white lines of the table do not have.
+std::vector<bool> YellowColumns(const Pixels& picture, int top, int bottom) {
+  std::vector<bool> yellow(picture.width());
+  for (int y = top / kTwipsPerPixel; y < bottom / kTwipsPerPixel; ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const std::uint32_t rgb = picture.at(x, y).rgb;
+      const std::uint32_t red = rgb >> 16, green = rgb >> 8 & 0xFF, blue = rgb & 0xFF;
+      if (red > 32 && green > 32 && blue < std::min(red, green) / 2) yellow[x] = true;
+    }
+  }
+  return yellow;
+}
+
+TEST_P(EachFamily, TheTableKeepsEachHeadingClearOfItsLines) {
+  constexpr int kLeft = 300, kTop = 500, kBottom = 1000, kMargin = 90;
+  const int family = GetParam();
+  const Famille& units = FamilleDe(family);
+  Joueur eleve;
+  eleve.start();
+  eleve.opens(Exercice::Conversions);
+  eleve.doubleClick(units.texte);
+  eleve.type(u"0\r");
+  ASSERT_TRUE(eleve.sees(u"Utilise ce tableau."));
+
+  const Sight table = eleve.sights(Control::Kind::PictureBox).front();
+  const std::vector<bool> yellow =
+      YellowColumns(Pixels(dynamic_cast<const Canvas&>(*table.control).image()), kTop, kBottom);
+  const int group = kColumnWidth[family - 1] * units.colonnesParUnité;
+  std::vector<int> inked(units.nbPlaces + 1);
+  for (int x = 0; x < std::ssize(yellow); ++x) {
+    if (!yellow[x]) continue;
+    const int from = x * kTwipsPerPixel - kLeft, to = from + kTwipsPerPixel;
+    const int slot = from / group + 1;
+    SCOPED_TRACE("pixel column " + std::to_string(x));
+    ASSERT_TRUE(from >= 0 && slot <= units.nbPlaces);
+    EXPECT_GE(from - (slot - 1) * group, kMargin);
+    EXPECT_LE(to, slot * group - kMargin);
+    ++inked[slot];
+  }
+  for (int slot = 1; slot <= units.nbPlaces; ++slot)
+    EXPECT_EQ(inked[slot] > 0, units.AUneUnité(slot));
 }
 
 TEST(Conversions, ArePlayedToARecord) {

@@ -1,5 +1,7 @@
 #include "gravenik/forms/escalier.h"
 
+#include <algorithm>
+
 namespace gravenik {
 namespace {
 
@@ -11,6 +13,14 @@ constexpr int kLargeurEtage = 144 * kPixel;
 constexpr int kGaucheTrappe = 88 * kPixel, kDroiteTrappe = 123 * kPixel;
 constexpr int kDernièreMarche = 117 * kPixel;
 constexpr int LargeurMarche = 6 * kPixel;
+
+// The climber, from the left end of his foot.
+constexpr int kPied = 45, kJambe = 75, kCarrure = 60;
+constexpr Size kTête{30, 45};
+// The body juts out on the left of the foot. At the foot of the longest staircases the floor begins
+// too near the left wall, one pixel thick, for it: there the climber stands a little further right.
+constexpr int kDégagement = 4 * kPixel;
+constexpr int kPiedLePlusAGauche = kPixel + kDégagement + kCarrure / 2 - kPied / 2;
 
 constexpr int kRayonBombe = 200;
 constexpr int kAxeBombe = kPlace.width - 2 * kRayonBombe;
@@ -29,6 +39,7 @@ Escalier::Escalier(Feuille& feuille, const Niveau& niveau)
 
 void Escalier::PlaceGrimpeur(int étage, int marches) {
   grimpeur_ = Marche(étage, marches);
+  grimpeur_.x = std::max(grimpeur_.x, kPiedLePlusAGauche);
   grimpeur_.y -= kPixel;
   Dessine();
 }
@@ -103,8 +114,6 @@ void Escalier::DessineEscalier() {
 }
 
 void Escalier::DessineGrimpeur() {
-  constexpr int kPied = 45, kJambe = 75, kCarrure = 60;
-  constexpr Size kTête{30, 45};
   const auto [GrimpeurX, GrimpeurY] = grimpeur_;
   const int axe = GrimpeurX + kPied / 2;
   const int hanches = GrimpeurY - kJambe;

@@ -202,7 +202,9 @@ Task Travail::EcritPassage(int différence) {
   const Labyrinthe::Coup coup = labyrinthe.Ecrit(différence);
   // The two red numbers and the wrong answer stay in view behind the message.
   if (coup == ErreurDeCalcul) co_await Dit(kErreurDeCalcul);
-  txtPriseRepJeu4.clear();
+  // The next difference waits for the next choice of a neighbour.
+  fraAideJeu2.hide();
+  RendLeClavier();
   Montre();
   plateau.MontreMurs(labyrinthe.murs());
 

@@ -1,4 +1,5 @@
 #include "itineraire.h"
+#include "platform/testing/pixels.h"
 #include "shell/testing/eleve.h"
 
 namespace gravenik {
@@ -37,6 +38,24 @@ class Grimpeuse : public Eleve {
     }
     EXPECT_EQ(red.size(), 2U);
     return std::abs(red.front() - red.back());
+  }
+
+  /// Whether nothing but the floors comes near the staircase's left wall, which is the first
+  /// column of pixels: the climber keeps three columns of black between himself and it.
+  testing::AssertionResult standsClearOfTheWall() const {
+    constexpr int kClear = 3, kFloor = 10;
+    const auto staircase =
+        std::ranges::find(desktop().top()->controls(), Control::Kind::PictureBox, &Control::kind);
+    const Pixels picture(dynamic_cast<const Canvas&>(**staircase).image());
+    for (int y = 0; y < picture.height(); ++y) {
+      const auto lit = [&](int x) { return (picture.at(x, y).rgb & 0x808080) != 0; };
+      bool floor = true;
+      for (int x = 1; x <= kFloor; ++x) floor = floor && lit(x);
+      for (int x = 1; x <= kClear && !floor; ++x) {
+        if (lit(x)) return testing::AssertionFailure() << "at pixel " << x << ", " << y;
+      }
+    }
+    return testing::AssertionSuccess();
   }
 
   void acknowledge(TextView text) {
@@ -125,9 +144,12 @@ void ExpectEscape(Escape expected) {
   eleve.shoot("etage-1");
   eleve.climbToFloor2();
   eleve.shoot("etage-2");
+  EXPECT_TRUE(eleve.standsClearOfTheWall());
   eleve.climbToFloor3();
   eleve.shoot("etage-3");
+  EXPECT_TRUE(eleve.standsClearOfTheWall());
   eleve.climbToFloor4();
+  EXPECT_TRUE(eleve.standsClearOfTheWall());
   for (int moves = 0; const Case next : ShortestRoute(eleve.niveau)) {
     eleve.clickCell(next);
     if (++moves == 5) eleve.shoot("etage-4");
@@ -143,6 +165,12 @@ void ExpectEscape(Escape expected) {
   EXPECT_EQ(eleve.progress(), expected.saved);
   eleve.click(u"Continuer GRAVENIK");
   EXPECT_EQ(eleve.caption(), kWelcome);
+}
+
+TEST(Travail, TheClimberSetsOffClearOfTheWallAtEveryLevel) {
+  for (int level = 1; level <= kNbNiveaux; ++level) {
+    EXPECT_TRUE(Grimpeuse(level).standsClearOfTheWall()) << "level " << level;
+  }
 }
 
 TEST(Travail, AnEscapeOpensTheNextLevel) {
@@ -214,6 +242,36 @@ TEST(Travail, NeitherADoubleClickNorAClickOnTheStaircaseGetsInTheWay) {
   eleve.click(Point{8400, 2400});
   eleve.answer(start + 2 * eleve.pas);
   EXPECT_EQ(eleve.find(Chiffres(start + 2 * eleve.pas)).back, kGreen);
+}
+
+TEST(Travail, TheMazeOffersItsAnswerBoxOnlyWhileADifferenceIsAwaited) {
+  constexpr TextView kAsked = u"Ecris la différence entre les nombres rouges et presse ENTREE.";
+  Grimpeuse eleve(1);
+  eleve.climbToFloor2();
+  eleve.climbToFloor3();
+  eleve.climbToFloor4();
+  const Case start = eleve.centre - eleve.niveau.NbColonnes / 2;
+  const Case onTheRoute = ShortestRoute(eleve.niveau).front();
+  const bool northward = onTheRoute == start - eleve.niveau.NbColonnes;
+  const Case astray = *eleve.grille.Voisine(start, northward ? Direction::Sud : Direction::Nord);
+  EXPECT_FALSE(eleve.sees(kAsked));
+
+  eleve.clickCell(astray);
+  EXPECT_TRUE(eleve.sees(kAsked));
+  eleve.answer(eleve.redDifference() + 1);
+  eleve.acknowledge(u"Tu as fait une erreur de calcul.");
+  EXPECT_FALSE(eleve.sees(kAsked));
+
+  eleve.clickCell(onTheRoute);
+  eleve.shoot("etage-4-choix");
+  EXPECT_TRUE(eleve.sees(kAsked));
+  eleve.answer(eleve.redDifference());
+  EXPECT_FALSE(eleve.seesMessage());
+  EXPECT_EQ(eleve.cells()[onTheRoute].back, kRed);
+  eleve.shoot("etage-4-avance");
+  EXPECT_FALSE(eleve.sees(kAsked));
+  eleve.press(Key::Enter);
+  EXPECT_FALSE(eleve.seesMessage());
 }
 
 TEST(Travail, APupilWalledInCanOnlyGiveUp) {
