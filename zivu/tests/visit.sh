@@ -9,6 +9,11 @@ keys Return
 reads
 keys Return
 sees "Jeu du Pendu"
-click 1200 6780
+# The game has no close box: Alt+F4 asks, as its ABANDON button does.
+keys alt+F4
 sees ABANDON
-keys Return
+# The second Return comes before the welcome form could be read, and must not press its work button.
+xdotool key --delay 100 Return Return
+sees Accueil
+sleep 1
+shows Accueil || fail "a Return typed ahead went through to « $caption »"
