@@ -90,7 +90,8 @@ void installStyle() {
   QApplication::setFont(widgetFont(sans(9.75), 1.0 / kTwipsPerPixel));
   // A steady caret lets the program sleep; a child's double click is slow.
   QApplication::setCursorFlashTime(0);
-  QApplication::setDoubleClickInterval(std::max(QApplication::doubleClickInterval(), 550));
+  QApplication::setDoubleClickInterval(
+      std::max(QApplication::doubleClickInterval(), static_cast<int>(kDoubleClickTime.count())));
 }
 
 void drawFlatBorder(QPainter& painter, const QRect& box, const QColor& color, int width) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "platform/ui/look.h"
 #include "platform/ui/task.h"
 
@@ -10,6 +12,9 @@ class Peer;
 
 /// The characters that a key handler receives for these keys.
 inline constexpr char16_t kBackspace = 8, kEnter = 13, kEscape = 27;
+
+/// A double click may last this long, whatever the desktop says: a child's is slow.
+inline constexpr std::chrono::milliseconds kDoubleClickTime{550};
 
 enum class Arrow { Left, Up, Right, Down };
 

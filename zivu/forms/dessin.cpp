@@ -27,13 +27,15 @@ void Dessin::PoseLaQuestion(règles::QuestionImage question) {
 
   cmdRetDessin.onClick = [this, question] { DonneLIndice(question.Réponse()); };
   picDessin.onClickAt = [this, question](Point place) {
-    return Juge(question.Clique(place), 700ms);
+    return Juge(question.Clique(place), place, 700ms);
   };
   txtRép.onEnter = [this, question]() -> Task {
+    const Choix réponse = txtRép.text();
     const int numéro = Valeur(txtRép.text());
     if (numéro != 0) {
-      co_await Juge(question.Tape(numéro), 500ms);
-    } else if (!lblOui.visible()) {
+      co_await Juge(question.Tape(numéro), réponse, 500ms);
+    } else if (!refus_.Répète(Text(), clock())) {
+      // Enter on the empty box, unless it is Enter again on the box that a wrong number emptied.
       DonneLIndice(question.Réponse());
     }
   };
@@ -45,10 +47,10 @@ void Dessin::DonneLIndice(int réponse) {
   txtRép.setFocus();
 }
 
-Task Dessin::Juge(Coup coup, Duration refus) {
+Task Dessin::Juge(Coup coup, Choix choix, Duration refus) {
   if (!coup.Réussi()) {
     txtRép.clear();
-    if (lblOui.visible()) co_return;
+    if (refus_.Répète(choix, clock())) co_return;
   }
   lblScore.Ajoute(coup.points);
   lblOui.setText(coup.Réussi() ? u"O U I" : u"N O N");

@@ -16,7 +16,7 @@ class Dessin : public Feuille {
   Task load() override;
   void PoseLaQuestion(règles::QuestionImage question);
   void DonneLIndice(int réponse);
-  Task Juge(Coup coup, Duration refus);
+  Task Juge(Coup coup, Choix choix, Duration refus);
 
   Frame fraDessin{*this, {.at = {0, 0, kLargeur, 7200}, .border = false}};
   PictureBox picDessin{fraDessin, {.at = {0, 0, 9615, 6260}}};
@@ -25,6 +25,7 @@ class Dessin : public Feuille {
   BoîteANombre txtRép{fraDessin, Caché(Panneau({4560, 6300, 780, 855}, {}, sansBold(18)))};
   BoutonPayant cmdRetDessin{fraDessin, txtRép, Bouton({5400, 6300, 1605, 855}, u"RETOUR")};
   Score lblScore{fraDessin, {7065, 6300, 2490, 855}, état};
+  DernierRefus refus_;
 };
 
 }  // namespace zivu

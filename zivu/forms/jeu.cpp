@@ -24,11 +24,12 @@ void Jeu::Compte(Coup coup) {
   if (coup.verdict == Verdict::Gagné) Gagne();
 }
 
-void Jeu::Juge(Coup coup) {
+void Jeu::Juge(Coup coup, const Choix& choix) {
   if (coup.verdict == Verdict::Faux) {
-    if (lblNon.visible()) return;
+    if (refus_.Répète(choix, clock())) return;
     lblNon.Montre();
   } else if (coup.Réussi()) {
+    refus_.Oublie();
     lblNon.hide();
   }
   Compte(coup);

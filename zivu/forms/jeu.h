@@ -16,9 +16,9 @@ class Jeu : public Feuille {
 
   /// Scores a move. A win stops the board and opens the win panel.
   void Compte(Coup coup);
-  /// Also flashes "N O N" after a wrong move. While that shows, the pupil may go on, but the step
-  /// is not charged again.
-  void Juge(Coup coup);
+  /// Also flashes "N O N" after a wrong move, which the pupil may answer at once. The same wrong
+  /// choice made again within a double click is one answer, and is charged once.
+  void Juge(Coup coup, const Choix& choix);
   /// Gives a control the focus, now and whenever the pupil comes back from the bottom bar.
   void Saisie(Control& contrôle);
   /// Makes the win panel cover that much of the top of the board.
@@ -49,6 +49,7 @@ class Jeu : public Feuille {
   Button cmdExplic{FraExplic, Bouton({}, u"Pour continuer, clique ici.")};
 
   Control* saisie_ = nullptr;
+  DernierRefus refus_;
 };
 
 }  // namespace zivu

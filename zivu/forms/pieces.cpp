@@ -1,6 +1,7 @@
 #include "zivu/forms/pieces.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "zivu/rules/score.h"
 
@@ -82,6 +83,33 @@ void Score::Ajoute(int points) {
 
 void Score::AfficheScore() {
   setText(TexteDuScore(état_.gPoints, état_.records, état_.gTheme));
+}
+
+namespace {
+
+/// A hand slips by a few pixels of the designed screen between the two halves of a double click.
+bool Proches(Point a, Point b) {
+  constexpr int kGlissement = 5 * 15;
+  return std::abs(a.x - b.x) <= kGlissement && std::abs(a.y - b.y) <= kGlissement;
+}
+
+bool MêmeChoix(const Choix& avant, const Choix& après) {
+  const auto* là = std::get_if<Point>(&avant);
+  const auto* ici = std::get_if<Point>(&après);
+  if (là && ici) return Proches(*là, *ici);
+  // A wrong answer empties its box, where Enter pressed again finds nothing.
+  const auto* texte = std::get_if<Text>(&après);
+  if (texte && texte->empty()) return std::holds_alternative<Text>(avant);
+  return avant == après;
+}
+
+}  // namespace
+
+bool DernierRefus::Répète(const Choix& choix, Duration quand) {
+  const bool répète = choix_ && quand - quand_ <= kDoubleClickTime && MêmeChoix(*choix_, choix);
+  if (!répète) choix_ = choix;
+  quand_ = quand;
+  return répète;
 }
 
 Liste EnRetrait(Liste éléments, int blancs) {

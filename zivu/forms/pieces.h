@@ -2,6 +2,8 @@
 
 // The looks and the small controls that zivu's screens are made of.
 
+#include <variant>
+
 #include "zivu/forms/feuille.h"
 
 namespace zivu {
@@ -93,6 +95,23 @@ class Score : public Label {
   void AfficheScore();
 
   Globales& état_;
+};
+
+/// What the pupil chose: a line or a button by its number, what was typed, a place on a picture.
+using Choix = std::variant<int, Text, Point>;
+
+/// The last wrong answer. Given again within a double click, by the second half of one or by Enter
+/// pressed twice, it is the same answer, which counts once. Any other answer is a new one.
+class DernierRefus {
+ public:
+  /// Whether `choix`, which is wrong, is the last wrong answer again. If not, it becomes it.
+  bool Répète(const Choix& choix, Duration quand);
+  /// The game has moved on.
+  void Oublie() { choix_.reset(); }
+
+ private:
+  std::optional<Choix> choix_;
+  Duration quand_{};
 };
 
 /// Each item after a few blanks, as lists show them.

@@ -15,7 +15,7 @@ Récapitule::Récapitule(Programme& programme) : Jeu(programme, u"Récapitulatio
 
 Task Récapitule::Choisit(int ligne) {
   const Coup coup = révision_.VerifieMot(ligne);
-  Juge(coup);
+  Juge(coup, ligne);
   lstListe.setRow(ligne, révision_.Lignes()[ligne]);
   lblAide.setVisible(coup.verdict == Verdict::Faux);
   if (!révision_.Finie()) {

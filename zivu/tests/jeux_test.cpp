@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <filesystem>
 
 #include "joueuse.h"
 #include "shell/testing/damage.h"
+#include "zivu/forms/pieces.h"
+#include "zivu/rules/jeux/coup.h"
 
 namespace zivu {
 
@@ -102,6 +105,16 @@ std::vector<Cas> TousLesJeux() {
   };
 }
 
+/// Double-clicks everything on the board, and types.
+void ToucheATout(Joueuse& léa) {
+  for (const Sight& vu : léa.sights()) {
+    if (vu.at.top > 1800 && vu.at.top < 6200 && !contains(vu.text, u"Pour continuer")) {
+      léa.doubleClick(Point{vu.at.left + 30, vu.at.top + 30});
+    }
+  }
+  léa.type(u"ma");
+}
+
 Liste Ecran(const Joueuse& léa) {
   Liste textes;
   for (const Sight& vu : léa.sights()) textes.push_back(vu.text + Str(vu.at.left) + Str(vu.at.top));
@@ -136,12 +149,7 @@ TEST_P(ChaqueJeu, ChargesAMistakeOutlastsSideTripsAndPaysItsWinOnce) {
   if (cas.gain) {
     EXPECT_EQ(points, *cas.gain - cas.coût);
   }
-  for (const Sight& vu : léa.sights()) {
-    if (vu.at.top > 1800 && vu.at.top < 6200 && !contains(vu.text, u"Pour continuer")) {
-      léa.doubleClick(Point{vu.at.left + 30, vu.at.top + 30});
-    }
-  }
-  léa.type(u"ma");
+  ToucheATout(léa);
   léa.waits(20s);
   léa.Continue();
   EXPECT_EQ(léa.progress(), u"ABBA/" + Str(points));
@@ -197,14 +205,228 @@ TEST_P(ChaqueJeu, SurvivesAChildAtTheKeyboard) {
 
 INSTANTIATE_TEST_SUITE_P(Jeux, ChaqueJeu, testing::ValuesIn(TousLesJeux()));
 
-TEST(Jeux, AMistakeIsChargedOnceWhileItsNonShows) {
-  Joueuse léa({AvecMot(Sorte::Crible, u"MER")});
-  léa.Commence();
-  léa.type(u"sel\r\r");
-  EXPECT_EQ(léa.Points(), -10);
-  léa.waits(500ms);
-  léa.type(u"sel\rmer\r");
-  EXPECT_EQ(léa.Points(), -20 + 30);
+using Geste = std::function<void(Joueuse&)>;
+
+/// Where "N O N" answers a mistake: one mistake made twice within a double click, another, what
+/// each costs with the moves that make it, and what the right answers then earn.
+struct Refus {
+  std::string nom;
+  std::vector<JeuDEssai> jeux;
+  Geste doublée, autre;
+  int coût;
+  std::optional<int> gain;  ///< None where it depends on the draw.
+  Geste début = [](Joueuse& léa) { léa.Commence(); };
+  /// Plays the right answers, then anything, which must count no more.
+  Geste fin = [](Joueuse& léa) {
+    léa.Gagne();
+    EXPECT_TRUE(léa.sees(u"Pour continuer, clique ici."));
+    ToucheATout(léa);
+  };
+};
+
+void PrintTo(const Refus& cas, std::ostream* sortie) {
+  *sortie << cas.nom;
+}
+
+template <class... Gestes>
+Geste Puis(Gestes... gestes) {
+  return [=](Joueuse& léa) { (gestes(léa), ...); };
+}
+/// Enter after a double click chooses the line again.
+auto DeuxFois(Text ligne) {
+  return Puis(Choisit(ligne), [](Joueuse& léa) { léa.press(Key::Enter); });
+}
+auto DoubleClic(Text texte) {
+  return [texte](Joueuse& léa) { léa.doubleClick(texte); };
+}
+auto DoubleClicEn(Point place) {
+  return [place](Joueuse& léa) { léa.doubleClick(place); };
+}
+auto ClicEn(Point place) {
+  return [place](Joueuse& léa) { léa.click(place); };
+}
+
+/// The live letter buttons that are not `bonne`, with different letters.
+std::vector<Sight> AutresLettres(const Joueuse& léa, TextView bonne) {
+  std::vector<Sight> boutons;
+  for (const Sight& vu : léa.sights(Kind::Button)) {
+    const auto déjà = [&](const Sight& autre) { return autre.text == vu.text; };
+    if (vu.enabled && length(vu.text) == 1 && vu.text != bonne &&
+        std::ranges::none_of(boutons, déjà)) {
+      boutons.push_back(vu);
+    }
+  }
+  return boutons;
+}
+
+/// The place of a letter in the first row of the alphabet where nothing is found.
+Point DansLAlphabet(const Joueuse& léa, char16_t lettre) {
+  const Rect alphabet = léa.find(kAlphabet).at;
+  return {alphabet.left + 166 * Rang(lettre) - 83, alphabet.centre().y};
+}
+
+std::vector<Refus> LesRefus() {
+  using enum Sorte;
+  // Item 3, in the zone from 1500, 3000 to 2250, 3900.
+  const JeuDEssai question = AvecMot(Pendu, u"SEL", u"00103100200150260Où est le sel ?");
+  const Geste commence = [](Joueuse& léa) { léa.Commence(); };
+  const auto pion = [](int numéro) {
+    return [numéro](Joueuse& léa) { léa.click(léa.Imprimés().at(numéro).at.centre()); };
+  };
+  return {
+      {"UnDeTrop",
+       {{UnDeTrop, {u"thym", u"sauge"}, {u"sel"}, {u"Il sale."}}},
+       DeuxFois(u"   thym"),
+       Choisit(u"   sauge"),
+       5,
+       10},
+      {"Qcm", {{Qcm, {u"a", u"b", u"c"}, {u"3"}}}, DeuxFois(u"  a"), Choisit(u"  b"), 3, 10},
+      {"Syllabes",
+       {{Syllabes, {u"or", u"os"}, {u"or", u"os"}, Liste(2)}},
+       Puis(Choisit(u"  os"), Clique(u"LE MOT EST ENTIER"), Clique(u"LE MOT EST ENTIER")),
+       Puis(Choisit(u"  or"), Choisit(u"  os"), Clique(u"LE MOT EST ENTIER")),
+       5,
+       20},
+      {"MeliMelo", {AvecMot(MéliMélo, u"MER")}, DoubleClic(u"E"), Clique(u"R"), 5, 30},
+      {"Segments", {AvecMot(Segments, u"MER")}, Tape(u"xx"), Tape(u"y"), 5, 30},
+      {"Vertical",
+       {{VerticalDébut, Liste(3), {u"MER"}, {u"MAS", u"EAU", u"RAT"}}},
+       Tape(u"xx"),
+       Tape(u"y"),
+       5,
+       30},
+      {"CalcMent",
+       {{CalcMent, Liste(3, u"20 + 6"), {}, Liste(3, u"26")}},
+       Tape(u"7\r\r\b"),
+       Tape(u"8\r\b"),
+       5,
+       30},
+      {"Gratte",
+       {AvecMot(Gratte, u"MER")},
+       Tape(u"sel\r\r"),
+       Tape(u"vin\r"),
+       10,
+       10,
+       Puis(commence, Clique(u"Quand tu voudras écrire"))},
+      {"Tirettes",
+       {AvecMot(Tirettes, u"MER")},
+       DoubleClic(u"Quand tu auras composé"),
+       Puis(Clique(u"→"), Clique(u"Quand tu auras composé"), Clique(u"←")),
+       10,
+       10},
+      {"Secret", {{Secret, {u"LE SEL."}}}, Tape(u"aa\raa\r"), Tape(u"bb\r"), 5, 15},
+      {"Grille",
+       {{Grille, Liste(4), {u"MER"}, Liste(3, u"Une aide.")}},
+       [](Joueuse& léa) { léa.doubleClick(AutresLettres(léa, u"M").at(0).at.centre()); },
+       [](Joueuse& léa) { léa.click(AutresLettres(léa, u"M").at(1).at.centre()); },
+       5,
+       30},
+      {"Clignote",
+       {AvecMot(Clignote, u"MER")},
+       Tape(u"sel\r\r"),
+       Tape(u"vin\r"),
+       5,
+       30,
+       Puis(commence, Clique(u"P R E T"), Clique(u"Pour écrire le mot"))},
+      {"Revers",
+       {AvecMot(Revers, u"MER")},
+       Puis(pion(0), DoubleClic(u"LE  MOT  EST  CONSTRUIT.")),
+       Puis(pion(2), Clique(u"LE  MOT  EST  CONSTRUIT.")),
+       2 + 5,
+       std::nullopt},
+      {"Zigzags",
+       {AvecMot(Zigzags, u"MER")},
+       [](Joueuse& léa) { léa.doubleClick(DansLAlphabet(léa, u'A')); },
+       [](Joueuse& léa) { léa.click(DansLAlphabet(léa, u'B')); },
+       5,
+       20},
+      {"Crible", {AvecMot(Crible, u"MER")}, Tape(u"sel\r\r"), Tape(u"vin\r"), 10, 30},
+      {"Tranches",
+       {AvecMot(Tranches, u"MER")},
+       Tape(u"sel\r\r"),
+       Tape(u"vin\r"),
+       20,
+       80,
+       Puis(commence, Clique(u"Pour écrire le mot"))},
+      {.nom = "Revision",
+       .jeux = {AvecMot(Pendu, u"A")},
+       .doublée = DeuxFois(u"  vague"),
+       .autre = Choisit(u"  phare"),
+       .coût = 5,
+       .gain = 30,
+       .début =
+           [](Joueuse& léa) {
+             léa.Commence();
+             léa.Gagne();
+             léa.Continue();
+             léa.click(u"OK");
+           },
+       .fin = [](Joueuse& léa) { léa.Révise(); }},
+      {.nom = "Image",
+       .jeux = {question, AvecMot(Pendu, u"A")},
+       .doublée = DoubleClicEn({1400, 3500}),
+       .autre = ClicEn({4000, 3500}),
+       .coût = 5,
+       .gain = 5,
+       .début =
+           [](Joueuse& léa) {
+             léa.Commence();
+             léa.Gagne();
+             léa.click(u"Pour continuer");
+           },
+       .fin =
+           [](Joueuse& léa) {
+             léa.click(Point{2000, 3500});
+             léa.doubleClick(Point{1400, 3500});
+             léa.click(Point{4000, 3500});
+             léa.type(u"4\r");
+             léa.waits(500ms);
+             EXPECT_EQ(léa.caption(), u"zivu - 4 - Choix du jeu");
+           }},
+  };
+}
+
+class ChaqueRefus : public testing::TestWithParam<Refus> {};
+
+TEST_P(ChaqueRefus, ChargesEachDifferentMistakeAndTakesTheRightAnswerDuringTheNon) {
+  const Refus& cas = GetParam();
+  Joueuse léa(cas.jeux);
+  cas.début(léa);
+  const int départ = léa.Points();
+  cas.doublée(léa);
+  EXPECT_EQ(léa.Points(), départ - cas.coût);
+  léa.waits(kDoubleClickTime + 50ms);
+  cas.doublée(léa);
+  EXPECT_EQ(léa.Points(), départ - 2 * cas.coût);
+  cas.autre(léa);
+  EXPECT_EQ(léa.Points(), départ - 3 * cas.coût);
+  EXPECT_TRUE(léa.sees(u"N O N"));
+  léa.screenshot("zivu-refus-" + cas.nom);
+  cas.fin(léa);
+  if (cas.gain) {
+    EXPECT_EQ(léa.Points(), départ - 3 * cas.coût + *cas.gain);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Jeux, ChaqueRefus, testing::ValuesIn(LesRefus()));
+
+TEST(Jeux, AWrongAnswerIsTheSameOnlyWithinADoubleClick) {
+  const std::tuple<Choix, Duration, bool> essais[] = {
+      {Point{1000, 1000}, 0ms, false},
+      {Point{1040, 970}, 300ms, true},  // The hand slipped.
+      {Point{1200, 1000}, 400ms, false},
+      {Text(u"SEL"), 500ms, false},
+      {Text(), 700ms, true},  // Enter again, on the box that it emptied.
+      {Text(u"SEL"), 1300ms, false},
+      {2, 1400ms, false},
+      {2, 1500ms, true},
+  };
+  DernierRefus refus;
+  for (const auto& [choix, quand, répète] : essais) {
+    EXPECT_EQ(refus.Répète(choix, quand), répète) << quand.count();
+  }
+  refus.Oublie();
+  EXPECT_FALSE(refus.Répète(2, 1600ms));
 }
 
 TEST(Jeux, ADoubleClickOnAButtonCountsOnce) {

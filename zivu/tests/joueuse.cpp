@@ -140,11 +140,11 @@ void Joueuse::Gagne() {
       }
       return;
     case Sorte::CalcMent: return type(join(bloc.gListeC, u"\r") + u"\r");
-    case Sorte::Gratte: click(u"Quand tu voudras écrire"); return type(u"le " + mot + u"\r");
+    case Sorte::Gratte: Ouvre(u"Quand tu voudras écrire"); return type(u"le " + mot + u"\r");
     case Sorte::Tirettes: return Aligne(mot);
     case Sorte::Secret: return Décode(bloc.gListeA[0]);
-    case Sorte::Clignote: click(u"P R E T"); [[fallthrough]];
-    case Sorte::Tranches: click(u"Pour écrire le mot"); [[fallthrough]];
+    case Sorte::Clignote: Ouvre(u"P R E T"); [[fallthrough]];
+    case Sorte::Tranches: Ouvre(u"Pour écrire le mot"); [[fallthrough]];
     case Sorte::Crible: return type(mot + u"\r");
     case Sorte::Revers:
       for (int i = 0; i < length(mot); ++i) {
@@ -165,6 +165,10 @@ void Joueuse::Gagne() {
       return;
     case Sorte::Dactylo: click(u"Quand tu seras prêt(e)"); return type(lower(mot));
   }
+}
+
+void Joueuse::Ouvre(TextView bouton) {
+  if (sees(bouton)) click(bouton);
 }
 
 void Joueuse::Assemble(TextView mot, const Liste& syllabes) {

@@ -49,6 +49,8 @@ class Joueuse : public Eleve {
 
  private:
   Sorte SorteEnCours() const;
+  /// Presses the button that opens the answer box, unless the box is open already.
+  void Ouvre(TextView bouton);
   void Assemble(TextView mot, const Liste& syllabes);
   void Décode(TextView message);
   void Aligne(TextView mot);

@@ -114,7 +114,7 @@ TEST(Parcours, ThePictureQuestionChargesMistakesAndHintsAndPaysOnce) {
   EXPECT_EQ(léa.Points(), 25);
   léa.waits(700ms);
   léa.type(u"x4\r");
-  léa.waits(500ms);
+  léa.waits(700ms);
   léa.type(u"\r");
   EXPECT_TRUE(léa.sees(u"C'est le No  3. Clique dessus."));
   léa.doubleClick(u"Si tu ne sais pas");

@@ -27,13 +27,14 @@ class CalcMent : public Jeu {
   }
 
   void Répond() {
-    const Coup coup = jeu_.Répond(Valeur(txtRép.text()));
+    const Text réponse = txtRép.text();
+    const Coup coup = jeu_.Répond(Valeur(réponse));
     if (coup.Réussi()) {
       PoseLeCalcul();
     } else {
       beep();
     }
-    Juge(coup);
+    Juge(coup, réponse);
   }
 
   règles::CalcMent jeu_{bloc};

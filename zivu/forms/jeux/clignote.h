@@ -20,7 +20,10 @@ class Clignote : public Jeu {
       clignotement_.cancel();
       Montre(Phase::Réponse);
     };
-    txtRép.onEnter = [this] { Juge(jeu_.VerifieMot(txtRép.Relève())); };
+    txtRép.onEnter = [this] {
+      const Text réponse = txtRép.Relève();
+      Juge(jeu_.VerifieMot(réponse), réponse);
+    };
     Saisie(cmdPret);
   }
 

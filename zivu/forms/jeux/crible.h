@@ -16,13 +16,14 @@ class Crible : public Jeu {
     };
     cmdEncore.onClick = [this] { return Encore(); };
     txtRép.onEnter = [this] {
-      const Coup coup = jeu_.VerifieMot(txtRép.text());
+      const Text réponse = txtRép.text();
+      const Coup coup = jeu_.VerifieMot(réponse);
       if (coup.Réussi()) {
         cmdEncore.hide();
       } else {
         txtRép.clear();
       }
-      Juge(coup);
+      Juge(coup, réponse);
     };
     Saisie(cmdPrêt);
   }

@@ -19,9 +19,10 @@ class Gratte : public Jeu {
       Saisie(txtRép);
     };
     txtRép.onEnter = [this] {
-      const Coup coup = jeu_.VerifieMot(txtRép.Relève());
+      const Text réponse = txtRép.Relève();
+      const Coup coup = jeu_.VerifieMot(réponse);
       txtRép.setVisible(!coup.Réussi());
-      Juge(coup);
+      Juge(coup, réponse);
     };
   }
 

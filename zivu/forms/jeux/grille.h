@@ -46,7 +46,7 @@ class grille : public Jeu {
       ActiveColonne();
       Saisie(*this);
     }
-    Juge(coup);
+    Juge(coup, ligne);
   }
 
   const int n_ = length(bloc.Mot());

@@ -41,7 +41,7 @@ class JeuDeCases : public Jeu {
     const Coup coup = lettre ? jeu.VerifieLettre(lettre) : kSansEffet;
     if (coup == kSansEffet) co_return;
     picLettre[place].setText(Text(1, lettre));
-    Juge(coup);
+    Juge(coup, Text(1, lettre) + Str(place));  // The letter, in its cell.
     if (coup.Réussi()) {
       picLettre[place].setColors(kBlack, kGreen);
       picLettre[place].setEnabled(false);

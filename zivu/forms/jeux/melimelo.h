@@ -25,7 +25,7 @@ class mélimélo : public Jeu {
       lblConsigne2.setVisible(!jeu_.Fini());
       Saisie(*this);
     }
-    Juge(coup);
+    Juge(coup, bouton);
   }
 
   règles::MéliMélo jeu_{bloc.Mot(), suite.hasard};

@@ -15,7 +15,7 @@ class Q_C_M : public JeuDeListe {
     lstQcm.onChoose = [this](int ligne) {
       const Coup coup = jeu_.Choisit(ligne);
       MontreAide(coup.Réussi() ? Text() : jeu_.AidePour(ligne));
-      Juge(coup);
+      Juge(coup, ligne);
     };
   }
 

@@ -18,7 +18,7 @@ class Revers : public Jeu {
         DessinePion(pion);
       }
     };
-    cmdMotTrouvé.onClick = [this] { Juge(jeu_.Vérifie()); };
+    cmdMotTrouvé.onClick = [this] { Juge(jeu_.Vérifie(), jeu_.Vus()); };
   }
 
  private:

@@ -32,7 +32,7 @@ class Secret : public Jeu {
       co_return;
     }
     const Text paire = txtRép.Relève();
-    Juge(jeu_.Propose(paire.front(), paire.back()));
+    Juge(jeu_.Propose(paire.front(), paire.back()), paire);
     lblMessCodé.setText(jeu_.Codé());
     lblMessClair.setText(jeu_.Clair());
   }

@@ -18,10 +18,11 @@ class syllabes : public Jeu {
     };
     cmdMotEntier.onClick = [this] {
       Saisie(lstSyll);
+      const Text mot = jeu_.MotConstruit();
       const Coup coup = jeu_.Vérifie();
       if (coup.verdict != Verdict::Gagné) lblMot.setText({});
       MontreLesMots();
-      Juge(coup);
+      Juge(coup, mot);
     };
     MontreLesMots();
     Saisie(lstSyll);

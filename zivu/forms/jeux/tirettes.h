@@ -20,7 +20,7 @@ class Tirettes : public Jeu {
       ligne.cmdDroite.onClick = [this, i] { Glisse(i, -1); };
       Glisse(i, 0);
     }
-    cmdSuite.onClick = [this] { Juge(jeu_.Vérifie()); };
+    cmdSuite.onClick = [this] { Juge(jeu_.Vérifie(), jeu_.LitColonneRouge()); };
   }
 
  private:

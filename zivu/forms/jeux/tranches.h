@@ -15,13 +15,14 @@ class Tranches : public Jeu {
     cmdEcrireMot.onClick = [this] { OuvreLaRéponse(); };
     cmdUneDePlus.onClick = [this] { return UneDePlus(); };
     txtRép.onEnter = [this] {
-      const Coup coup = jeu_.VerifieMot(txtRép.text());
+      const Text réponse = txtRép.text();
+      const Coup coup = jeu_.VerifieMot(réponse);
       if (coup.Réussi()) {
         hideAll(cmdUneDePlus, cmdEcrireMot);
       } else {
         txtRép.clear();
       }
-      Juge(coup);
+      Juge(coup, réponse);
     };
   }
 

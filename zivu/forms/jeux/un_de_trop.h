@@ -26,7 +26,7 @@ class UnDeTrop : public JeuDeListe {
     lstQcm.onChoose = [this](int ligne) {
       const Coup coup = jeu_.Choisit(ligne);
       MontreAide(coup.Réussi() ? Text() : règles::Aide(bloc.gListeC, 0));
-      Juge(coup);
+      Juge(coup, ligne);
     };
   }
 

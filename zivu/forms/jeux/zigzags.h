@@ -84,7 +84,7 @@ class zigzags : public JeuARègle {
     const Coup coup = jeu_.Choisit(place.y / kLigne - 1, (place.x - kMarge) / kColonne);
     if (coup.verdict == Verdict::Faux && jeu_.SonneLesErreurs()) beep();
     MontreLesTrouvées();
-    Juge(coup);
+    Juge(coup, place);
   }
 
   règles::Zigzags jeu_{bloc.Mot()};

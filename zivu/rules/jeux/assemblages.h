@@ -53,6 +53,8 @@ class Revers {
   }
 
   char16_t Lettre(int pion) const { return gPionVu[pion]; }
+  /// The word that the counters spell.
+  const Text& Vus() const { return gPionVu; }
   bool FaceJaune(int pion) const { return gPionCouleur[pion] == Couleur::Jaune; }
   Coup Retourne(int pion) {
     gPionVu[pion] = gPionVu[pion] == gPionBon[pion] ? gPionFaux[pion] : gPionBon[pion];
