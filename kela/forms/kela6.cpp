@@ -28,7 +28,7 @@ kela6::kela6(Programme& programme)
   txtFlash.setFont(courierBold(kCorpsDeLaRéponse[gNiveau]));
   txtFlash.setSpokenName(u"Ce qui vient de s'afficher");
 
-  cmdVoirMotsExplic.onClick = [this] { flash_.start(MontreExemple()); };
+  cmdVoirMotsExplic.onClick = [this] { exemple_.start(MontreExemple()); };
   cmdPrêt.onClick = [this] { MorceauSuivant(); };
   txtFlash.onEnter = [this] { return Valide(); };
   cmdAide.onClick = [this] {
@@ -95,9 +95,21 @@ Task kela6::AfficheFlash() {
   const ClavierTenu tenu(*this);
   lblFlash.setText(u"\n" + jeu_->Morceau());
   co_await Attendre(jeu_->DureeFlash());
+  MasqueLeMorceau();
+}
+
+void kela6::MasqueLeMorceau() {
   lblFlash.setText(u"\n" + Masque(jeu_->Morceau()));
   txtFlash.show();
   txtFlash.setFocus();
+}
+
+// The question holds the form's clock, and with it the flash's wait: the piece would stay in view
+// for as long as the question is open. It is over instead; seeing it again is a help, as ever.
+void kela6::Interrompt() {
+  if (!flash_.running()) return;
+  flash_.cancel();
+  MasqueLeMorceau();
 }
 
 Task kela6::Valide() {

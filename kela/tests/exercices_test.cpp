@@ -263,6 +263,23 @@ TEST(Flash, KeysDoNothingWhileAPieceShowsAndAnAnswerIsTakenAtOnceAfter) {
   }
 }
 
+TEST(Flash, TheAbandonQuestionEndsTheFlashFirst) {
+  Playing eleve(Flash, 1, u"Le chat dort.");
+  eleve.click(u"Quand tu seras");
+  eleve.waits(300ms);
+  eleve.click(u"Abandon");
+  EXPECT_EQ(eleve.caption(), Text(u"ABANDON ?"));
+  EXPECT_FALSE(eleve.sees(u"\nLe"));
+  eleve.screenshot("kela-4-abandon");
+  eleve.click(u"Non");
+  eleve.waits(2s);
+  EXPECT_FALSE(eleve.sees(u"\nLe"));
+  eleve.type(u"Le");
+  eleve.pressAhead(Key::Enter, 50ms);
+  EXPECT_TRUE(eleve.scored(1, 1));
+  EXPECT_TRUE(eleve.sees(u"Le **** ****."));
+}
+
 TEST(Décodage, CountsNothingUntilASignIsChosen) {
   Playing eleve(Décodage, 1, u"Papa part.");
   eleve.click(u"A");
