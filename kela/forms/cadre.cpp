@@ -74,6 +74,7 @@ Task Cadre::PhraseSuivante() {
 }
 
 Task Cadre::Abandonne() {
+  Interrompt();
   const bool oui = co_await confirm(u"Es-tu sûr(e) de vouloir abandonner ?", u"ABANDON ?");
   if (oui) co_return unload();
   Reprend();

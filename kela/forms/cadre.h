@@ -25,6 +25,9 @@ class Cadre : public Feuille {
 
   /// Takes the next sentence and shows it. False when none is left.
   virtual bool Présente() = 0;
+  /// The question whether to abandon is about to cover the exercise: what the pupil may only
+  /// glimpse must not stay in view under it.
+  virtual void Interrompt() {}
   /// The pupil has thought better of abandoning.
   virtual void Reprend() {}
 

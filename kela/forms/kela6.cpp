@@ -6,6 +6,19 @@ namespace {
 constexpr ParNiveau<int> kCorpsDuFlash{{16, 16, 14, 14, 12, 12, 11, 11, 10}};
 constexpr ParNiveau<int> kCorpsDeLaRéponse{{16, 16, 14, 14, 15, 15, 11, 11, 10}};
 
+/// Holds a form's keyboard for as long as it lives. A flash keeps one while it waits, so that the
+/// keys come back however the flash ends: run out, cut short, or dropped with its form.
+class ClavierTenu {
+ public:
+  explicit ClavierTenu(Form& feuille) : feuille_(feuille) { feuille_.holdKeys(true); }
+  ClavierTenu(const ClavierTenu&) = delete;
+  ClavierTenu& operator=(const ClavierTenu&) = delete;
+  ~ClavierTenu() { feuille_.holdKeys(false); }
+
+ private:
+  Form& feuille_;
+};
+
 }  // namespace
 
 kela6::kela6(Programme& programme)
@@ -15,7 +28,7 @@ kela6::kela6(Programme& programme)
   txtFlash.setFont(courierBold(kCorpsDeLaRéponse[gNiveau]));
   txtFlash.setSpokenName(u"Ce qui vient de s'afficher");
 
-  cmdVoirMotsExplic.onClick = [this] { flash_.start(MontreExemple()); };
+  cmdVoirMotsExplic.onClick = [this] { exemple_.start(MontreExemple()); };
   cmdPrêt.onClick = [this] { MorceauSuivant(); };
   txtFlash.onEnter = [this] { return Valide(); };
   cmdAide.onClick = [this] {
@@ -76,12 +89,27 @@ void kela6::MorceauSuivant() {
   flash_.start(AfficheFlash());
 }
 
+// A key would otherwise reach whatever had the focus before: "Abandon", "Pour revoir le flash",
+// or the answer box, where the piece could be copied while it shows.
 Task kela6::AfficheFlash() {
+  const ClavierTenu tenu(*this);
   lblFlash.setText(u"\n" + jeu_->Morceau());
   co_await Attendre(jeu_->DureeFlash());
+  MasqueLeMorceau();
+}
+
+void kela6::MasqueLeMorceau() {
   lblFlash.setText(u"\n" + Masque(jeu_->Morceau()));
   txtFlash.show();
   txtFlash.setFocus();
+}
+
+// The question holds the form's clock, and with it the flash's wait: the piece would stay in view
+// for as long as the question is open. It is over instead; seeing it again is a help, as ever.
+void kela6::Interrompt() {
+  if (!flash_.running()) return;
+  flash_.cancel();
+  MasqueLeMorceau();
 }
 
 Task kela6::Valide() {

@@ -14,10 +14,12 @@ class kela6 : public Cadre {
   void AfficheModeEmploi();
   Task MontreExemple();
   bool Présente() override;
+  void Interrompt() override;
   void Reprend() override { txtFlash.setFocus(); }
   void AffichePhrase();
   void MorceauSuivant();
   Task AfficheFlash();
+  void MasqueLeMorceau();
   Task Valide();
 
   Label lblExplic1{fraModeEmploi, Explication({120, 0, 9480, 2655}, kYellow)};
@@ -73,6 +75,8 @@ class kela6 : public Cadre {
                   .font = times(14.25)}};
 
   std::optional<Flash> jeu_;
+  Job exemple_{*this};
+  /// Shows a piece. The keyboard does nothing while it runs.
   Job flash_{*this};
 };
 

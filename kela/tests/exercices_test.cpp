@@ -1,5 +1,7 @@
 #include "eleve_kela.h"
 
+#include <functional>
+
 namespace kela {
 namespace {
 
@@ -203,6 +205,79 @@ TEST(Flash, ShowsAWrongAnswerAndKeepsItForCorrection) {
   eleve.type(u"e\r");
   EXPECT_TRUE(eleve.sees(u"Le **** ****."));
   EXPECT_TRUE(eleve.sees(u"réussis= 1        Coups joués= 2        Aides  2"));
+}
+
+// Each way a flash starts, with what it shows and the score that it starts from.
+struct FlashCase {
+  const char* name;
+  std::function<void(EleveKela&)> start;
+  Text piece;
+  int found;
+  int helps;
+};
+
+const FlashCase kFlashes[] = {
+    {"first", [](EleveKela& eleve) { eleve.click(u"Quand tu seras"); }, u"Le", 0, 0},
+    // Seen again before the first flash is over, which cuts it short.
+    {"again",
+     [](EleveKela& eleve) {
+       eleve.click(u"Quand tu seras");
+       eleve.waits(500ms);
+       eleve.click(u"Pour revoir le flash");
+     },
+     u"Le", 0, 1},
+    // The answer box keeps the focus from the piece before.
+    {"next",
+     [](EleveKela& eleve) {
+       eleve.click(u"Quand tu seras");
+       eleve.waits(1s);
+       eleve.type(u"Le\r");
+     },
+     u"chat", 1, 0},
+};
+
+TEST(Flash, KeysDoNothingWhileAPieceShowsAndAnAnswerIsTakenAtOnceAfter) {
+  for (const FlashCase& flash : kFlashes) {
+    SCOPED_TRACE(flash.name);
+    Playing eleve(Flash, 3, u"Le chat dort.");
+    flash.start(eleve);
+    const Duration shown = eleve.machine.time;
+    if (flash.name == std::string_view("first")) eleve.screenshot("kela-4-flash");
+    eleve.type(flash.piece);
+    eleve.pressAhead(Key::Enter, 100ms);
+    eleve.pressAhead(Key::Enter, 100ms);
+    eleve.press(Key::Enter);
+    EXPECT_FALSE(eleve.seesMessage());
+    EXPECT_EQ(eleve.caption(), Text(u"KELA - 6 - Flash ( lecture rapide )"));
+    EXPECT_TRUE(eleve.scored(flash.found, flash.found));
+    EXPECT_EQ(eleve.session().compteurs.gAides, flash.helps);
+    EXPECT_EQ(eleve.machine.beeps, 0);
+
+    eleve.waits(shown + 999ms - eleve.machine.time);
+    EXPECT_TRUE(eleve.sees(u"\n" + flash.piece));
+    eleve.waits(1ms);
+    EXPECT_FALSE(eleve.sees(u"\n" + flash.piece));
+    eleve.type(flash.piece);
+    eleve.pressAhead(Key::Enter, 50ms);
+    EXPECT_TRUE(eleve.scored(flash.found + 1, flash.found + 1));
+  }
+}
+
+TEST(Flash, TheAbandonQuestionEndsTheFlashFirst) {
+  Playing eleve(Flash, 1, u"Le chat dort.");
+  eleve.click(u"Quand tu seras");
+  eleve.waits(300ms);
+  eleve.click(u"Abandon");
+  EXPECT_EQ(eleve.caption(), Text(u"ABANDON ?"));
+  EXPECT_FALSE(eleve.sees(u"\nLe"));
+  eleve.screenshot("kela-4-abandon");
+  eleve.click(u"Non");
+  eleve.waits(2s);
+  EXPECT_FALSE(eleve.sees(u"\nLe"));
+  eleve.type(u"Le");
+  eleve.pressAhead(Key::Enter, 50ms);
+  EXPECT_TRUE(eleve.scored(1, 1));
+  EXPECT_TRUE(eleve.sees(u"Le **** ****."));
 }
 
 TEST(Décodage, CountsNothingUntilASignIsChosen) {
