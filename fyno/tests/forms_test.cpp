@@ -112,6 +112,20 @@ TEST_F(Jeu, GivingUpCostsFiftyPointsButNotTheHints) {
   EXPECT_EQ(eleve.progress(), Ligne(u"B", -19));
 }
 
+// Children press Enter twice: the second press must not leave the settlement unread.
+TEST_F(Jeu, AnEnterTypedAheadOfTheResultsLeavesThemInView) {
+  Ouvre(0);
+  Clique(0);
+  eleve.type(u"fête\rcommence\rParis");
+  eleve.press(Key::Enter);
+  for (const Duration écart : {50ms, 150ms}) eleve.pressAhead(Key::Enter, écart);
+  EXPECT_EQ(eleve.caption(), u"FYNO - Résultats");
+  EXPECT_TRUE(eleve.sees(u"Tu as trouvé le texte sans acheter un seul indice"));
+  eleve.press(Key::Enter);
+  EXPECT_EQ(eleve.caption(), u"Fyno - 1 - Accueil");
+  EXPECT_EQ(eleve.progress(), Ligne(u"E", 200 + 3 + 30));
+}
+
 TEST_F(Jeu, TheIndexAndTheInstructionsLeaveTheGameAsItWas) {
   Ouvre(0);
   eleve.click(u"Comment jouer");
