@@ -206,6 +206,26 @@ TEST_F(Wumo, AnEnterTypedAheadOfTheKitchensLeavesTheirIntroductionInView) {
   EXPECT_LT(Points(), points);
 }
 
+TEST_F(Wumo, AltF4TakesThePresentationsReturnAndAsksBeforeGivingUpTheClimb) {
+  eleve.startWork();
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 1 - Accueil"));
+  eleve.pressWorkButton();
+  eleve.click(u"Pour  jouer, clique ici. ");
+  for (const bool commencée : {false, true}) {
+    if (commencée) eleve.click(u"Pour jouer, clique ici.");
+    eleve.pressAltF4();
+    EXPECT_EQ(eleve.caption(), Text(u"CONFIRMATION"));
+    eleve.pressAltF4();
+    eleve.click(u"Non");
+    EXPECT_EQ(eleve.caption(), Text(u"Wumo - 3 - Ascension de la tour"));
+  }
+  eleve.pressAltF4();
+  eleve.click(u"Oui");
+  EXPECT_EQ(CodeDeFin(), 1);
+  EXPECT_TRUE(eleve.sees(u"Tu as abandonné"));
+}
+
 TEST_F(Wumo, TheRulesExampleSetsItsResultsInOneColumn) {
   eleve.startWork();
   eleve.click(u"Règle du jeu");
