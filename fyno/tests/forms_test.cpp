@@ -112,6 +112,45 @@ TEST_F(Jeu, GivingUpCostsFiftyPointsButNotTheHints) {
   EXPECT_EQ(eleve.progress(), Ligne(u"B", -19));
 }
 
+// Children press Enter twice: the second press must not leave the settlement unread.
+TEST_F(Jeu, AnEnterTypedAheadOfTheResultsLeavesThemInView) {
+  Ouvre(0);
+  Clique(0);
+  eleve.type(u"fête\rcommence\rParis");
+  eleve.press(Key::Enter);
+  for (const Duration écart : {50ms, 150ms}) eleve.pressAhead(Key::Enter, écart);
+  EXPECT_EQ(eleve.caption(), u"FYNO - Résultats");
+  EXPECT_TRUE(eleve.sees(u"Tu as trouvé le texte sans acheter un seul indice"));
+  eleve.press(Key::Enter);
+  EXPECT_EQ(eleve.caption(), u"Fyno - 1 - Accueil");
+  EXPECT_EQ(eleve.progress(), Ligne(u"E", 200 + 3 + 30));
+}
+
+TEST_F(Jeu, AltF4AsksBeforeAbandoningAndNeverEndsTheProgram) {
+  eleve.startWork();
+  eleve.doubleClick(u"Conte 0.");
+  // The introduction has no way out.
+  eleve.pressAltF4();
+  EXPECT_TRUE(eleve.sees(u"Pour continuer, clique ici."));
+  eleve.click(u"Pour continuer, clique ici.");
+  Clique(0);
+  // A Yes or No question is not left, a message is left by its OK.
+  eleve.click(u"Au secours !");
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), u"VEUX-TU ACHETER CE MOT ?");
+  eleve.click(u"Oui");
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), u"fyno - 3 - Jeu");
+
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), u"VEUX-TU VRAIMENT ABANDONNER ?");
+  eleve.click(u"Non");
+  eleve.pressAltF4();
+  eleve.click(u"Oui");
+  EXPECT_EQ(eleve.caption(), u"Fyno - 1 - Accueil");
+  EXPECT_EQ(eleve.progress(), Ligne(u"B", 200 - 10 - 50));
+}
+
 TEST_F(Jeu, TheIndexAndTheInstructionsLeaveTheGameAsItWas) {
   Ouvre(0);
   eleve.click(u"Comment jouer");

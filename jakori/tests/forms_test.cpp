@@ -113,6 +113,25 @@ TEST_F(Jakori, EveryKindCanBeStartedAndGivenUp) {
   EXPECT_EQ(FichierRecords(), Vides(kNbSortes));
 }
 
+TEST_F(Jakori, AltF4AsksBeforeGivingUp) {
+  eleve.setProgress(repeated(u'N', kNbSortes));
+  eleve.start();
+  Commence(Sorte::DuRecord(0));
+  Choisit(0, 1);
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), Text(u"ABANDON ?"));
+  eleve.pressAltF4();
+  eleve.click(u"Non");
+  EXPECT_TRUE(eleve.sees(kConfirme));
+  eleve.pressAltF4();
+  eleve.click(u"Oui");
+  EXPECT_TRUE(eleve.sees(u"Hélas, tu as abandonné."));
+  EXPECT_EQ(eleve.progress(), padded(u"B", kNbSortes, u'N'));
+  // The results have a close box, which Alt+F4 clicks.
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), Text(u"Jakori - 1 - Accueil"));
+}
+
 TEST_F(Jakori, MissesAndUselessTriesCostAMove) {
   eleve.start();
   Enigme énigme = Commence({Multiplication, 1});

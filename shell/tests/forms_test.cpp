@@ -35,7 +35,7 @@ struct Shell : testing::Test, Eleve {
                .réglages = {u"systeme.ess", 2, 2},
                .écrans = {{0, écran<Accueil>}, {1, écran<Travail>}},
                .menuQuitter = u"&Quitter",
-               .sujets = {}}) {
+               .sujets = {{.titre = u"A lire", .paragraphes = {u"Rien de plus."}}}}) {
     write(u"systeme.ess", {u"x", u"1/1/27"});
   }
 
@@ -148,16 +148,41 @@ TEST_F(Shell, ProgressOutlivesAPulledDiskette) {
   EXPECT_EQ(progress(), u"AB");
 }
 
+TEST_F(Shell, AltF4AsksBeforeLeavingAndNeverEndsTheProgramOnItsOwn) {
+  start();
+  pressAltF4();
+  EXPECT_TRUE(sees(u"CONFIRMATION-Retour à Windows"));
+  click(u"NON");
+  chooseMenu(u"&Informations");
+  EXPECT_TRUE(sees(u"Rien de plus."));
+  pressAltF4();
+  EXPECT_EQ(caption(), u"accueil");
+  EXPECT_TRUE(sees(u"Léa. Clique ici pour travailler."));
+  pressAltF4();
+  EXPECT_FALSE(ended());
+  click(u"OUI ");
+  EXPECT_TRUE(ended() && machine.started.empty());
+}
+
+// Whether from the welcome form or from a game, which has no close box.
 TEST_F(Shell, ClosingTheWindowTriesAFailedSaveOnceMore) {
-  startWork();
-  folder.remove(u"Léa.res");
-  click(u"gagne");
-  click(u"Non");
-  click(u"Continuer ESSAI");
-  setProgress(u"A");
-  desktop().requestClose();
-  EXPECT_TRUE(ended());
-  EXPECT_EQ(progress(), u"AB");
+  for (const bool enJeu : {false, true}) {
+    restart();
+    write(u"Léa.res", {});
+    startWork();
+    folder.remove(u"Léa.res");
+    click(u"gagne");
+    click(u"Non");
+    if (enJeu) {
+      desktop().top()->setCloseBox(false);
+    } else {
+      click(u"Continuer ESSAI");
+    }
+    setProgress(u"A");
+    closeFromDesktop();
+    EXPECT_TRUE(ended());
+    EXPECT_EQ(progress(), u"AB");
+  }
 }
 
 TEST_F(Shell, ScalesPlacesAndFontsToAnotherScreen) {

@@ -188,6 +188,44 @@ TEST_P(ChaqueEtape, TheSceneFitsTheScreenAndEveryStoneStaysOnIt) {
 
 INSTANTIATE_TEST_SUITE_P(Wumo, ChaqueEtape, testing::Range(1, kNbEtapes + 1));
 
+// Children press Enter twice: the second press must not start the next room unread.
+TEST_F(Wumo, AnEnterTypedAheadOfTheKitchensLeavesTheirIntroductionInView) {
+  Commence(u"AAs");
+  for (int pierre = 1; pierre < 10; ++pierre) Répond(true);
+  eleve.click(Ligne(true));
+  eleve.press(Key::Enter);
+  for (const Duration écart : {50ms, 150ms}) eleve.pressAhead(Key::Enter, écart);
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 4 - Les cuisines"));
+  EXPECT_TRUE(eleve.sees(u"Bravo, te voilà dans le château !"));
+  const int points = Points();
+  eleve.waits(30s);
+  EXPECT_EQ(Points(), points);
+  eleve.press(Key::Enter);
+  EXPECT_GT(NombreJaune(), 0);
+  eleve.waits(10s);
+  EXPECT_LT(Points(), points);
+}
+
+TEST_F(Wumo, AltF4TakesThePresentationsReturnAndAsksBeforeGivingUpTheClimb) {
+  eleve.startWork();
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 1 - Accueil"));
+  eleve.pressWorkButton();
+  eleve.click(u"Pour  jouer, clique ici. ");
+  for (const bool commencée : {false, true}) {
+    if (commencée) eleve.click(u"Pour jouer, clique ici.");
+    eleve.pressAltF4();
+    EXPECT_EQ(eleve.caption(), Text(u"CONFIRMATION"));
+    eleve.pressAltF4();
+    eleve.click(u"Non");
+    EXPECT_EQ(eleve.caption(), Text(u"Wumo - 3 - Ascension de la tour"));
+  }
+  eleve.pressAltF4();
+  eleve.click(u"Oui");
+  EXPECT_EQ(CodeDeFin(), 1);
+  EXPECT_TRUE(eleve.sees(u"Tu as abandonné"));
+}
+
 TEST_F(Wumo, TheRulesExampleSetsItsResultsInOneColumn) {
   eleve.startWork();
   eleve.click(u"Règle du jeu");
