@@ -149,7 +149,7 @@ void Window::paintEvent(QPaintEvent*) {
 void Window::closeEvent(QCloseEvent* event) {
   // A window manager turns Alt+F4 into a request to close, while the key is still down.
   if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) {
-    desktop_.requestLeave();
+    leave();
     event->ignore();
     return;
   }
@@ -163,7 +163,7 @@ bool Window::Keyboard::eventFilter(QObject* watched, QEvent* event) {
   const auto& key = static_cast<QKeyEvent&>(*event);
   // Without a window manager, Alt+F4 arrives as a key.
   if (key.key() == Qt::Key_F4 && key.modifiers() & Qt::AltModifier) {
-    if (!key.isAutoRepeat()) window_.desktop_.requestLeave();
+    if (!key.isAutoRepeat()) window_.leave();
     return true;
   }
   const Form* const top = window_.desktop_.top();
@@ -181,6 +181,13 @@ bool Window::isTypedAhead(const QKeyEvent& key) {
   lastPressAt_ = presses ? std::optional(desktop_.machine().now()) : std::nullopt;
   changesAtLastPress_ = changes_;
   return false;
+}
+
+// Alt+F4 presses, as Enter does: a question that it brings up is new to the child.
+void Window::leave() {
+  lastPressAt_ = desktop_.machine().now();
+  changesAtLastPress_ = changes_;
+  desktop_.requestLeave();
 }
 
 Duration Window::typingAheadFor() const {

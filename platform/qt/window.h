@@ -67,6 +67,7 @@ class Window : public QWidget {
   };
 
   bool isTypedAhead(const QKeyEvent& key);
+  void leave();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;

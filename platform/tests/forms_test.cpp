@@ -238,6 +238,9 @@ TEST_F(Forms, AltF4TakesAFormsWayOutAndNeverEndsTheProgramOnItsOwn) {
   Game& game = push<Game>();
   pressAltF4();
   EXPECT_EQ(caption(), u"ABANDON ?");
+  // A reflex Enter does not answer a question that the child has not read.
+  pressAhead(Key::Enter, 100ms);
+  EXPECT_EQ(caption(), u"ABANDON ?");
   // A message box is left by its Cancel button, and a Yes or No question not at all.
   pressAltF4();
   EXPECT_EQ(caption(), u"ABANDON ?");
