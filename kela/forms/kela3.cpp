@@ -82,9 +82,13 @@ Task kela3::MontreLesGroupes() {
     lblAffGroupes.setText(pile);
     co_await Attendre(&jeu_->DureeGroupe());
   }
+  RangeLesGroupes();
+  lstAffMots.setFocus();
+}
+
+void kela3::RangeLesGroupes() {
   hideAll(lblAffGroupes, cmdAccélérer);
   showAll(txtAffPh, lstAffMots, cmdRevoirPh, cmdAbandon);
-  lstAffMots.setFocus();
 }
 
 void kela3::AfficheVitesse() {
@@ -95,7 +99,11 @@ Task kela3::VerifieMot(int rang) {
   const Coup coup = jeu_->VerifieMot(rang, compteurs);
   if (coup == Coup::Ignoré) co_return;
   if (coup != Coup::Faux) lstAffMots.setRow(rang, {});
-  if (coup == Coup::PhraseTerminée) défilement_.cancel();
+  // The last word may be picked while the groups are shown again.
+  if (coup == Coup::PhraseTerminée && défilement_.running()) {
+    défilement_.cancel();
+    RangeLesGroupes();
+  }
   if (!défilement_.running()) txtAffPh.resize({kLarge, txtAffPh.at().height});
   txtAffPh.setText(jeu_->Reconstruite());
   co_await Conclut(coup);
