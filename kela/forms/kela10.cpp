@@ -11,7 +11,7 @@ kela10::kela10(Programme& programme)
   AfficheModeEmploi();
   cmdVoirQu.onClick = [this] { PoseLaQuestion(); };
   cmdRevoirPh.onClick = [this] {
-    lblAffPh.show();
+    fraPhrase.show();
     ++compteurs.gAides;
     AfficheScore();
   };
@@ -35,13 +35,13 @@ bool kela10::Présente() {
   if (!modèle) return false;
   jeu_.emplace(*modèle, gNiveau, suite.hasard);
   lblAffPh.setText(u"\n    " + modèle->début);
-  showAll(lblAffPh, cmdVoirQu);
+  showAll(fraPhrase, cmdVoirQu);
   cmdVoirQu.setFocus();
   return true;
 }
 
 void kela10::PoseLaQuestion() {
-  hideAll(cmdVoirQu, lblAffPh);
+  hideAll(cmdVoirQu, fraPhrase);
   showAll(lblAffQu, fraRép, cmdRevoirPh);
   lblAffQu.setText(u"\n" + jeu_->Texte());
   lstRép.setRows(jeu_->Réponses());

@@ -19,9 +19,10 @@ class kela10 : public Cadre {
   Label lblModeEmploi{fraModeEmploi,
                       {.at = {0, 0, 9600, 3255}, .font = courierBold(9.75), .back = kCyan}};
 
-  Label lblAffPh{
-      fraExercice,
-      {.at = {120, 120, 9360, 1380}, .font = sansBold(12), .back = kCyan, .align = Align::Centre}};
+  /// The blue frame of the sentence, whose words keep off its sides.
+  Frame fraPhrase{fraExercice, {.at = {120, 120, 9360, 1380}, .back = kCyan, .border = false}};
+  Label lblAffPh{fraPhrase,
+                 {.at = {240, 0, 8880, 1380}, .font = sansBold(12), .align = Align::Centre}};
   Button cmdVoirQu{fraExercice,
                    {.at = {2580, 2400, 4440, 1320},
                     .text = u"         Pour voir la question, clique ici.                Attention "

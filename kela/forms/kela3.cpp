@@ -8,7 +8,7 @@ namespace {
 constexpr ParNiveau<int> kCorps{{14, 14, 12, 12, 11, 11, 10, 10, 10}};
 constexpr int kTwipsDeLigneParPoint = 25;
 constexpr int kEtroite = 4935, kLarge = 9495;
-constexpr int kBas = 6720;
+constexpr int kBas = 6720, kSousLaPile = 60;
 
 }  // namespace
 
@@ -61,12 +61,13 @@ bool kela3::Présente() {
       {liste.width, std::min(lstAffMots.heightFor(lstAffMots.count()), kBas - liste.top)});
 
   // The groups of a very long sentence are set smaller, so that the last ones stay on the screen.
+  // Below them the pile keeps room for the tails of the letters of the last one.
   const int nbGroupes = std::ssize(jeu_->gGroupes());
   const Rect pile = lblAffGroupes.at();
-  const int HauteurLigne =
-      std::min(kCorps[gNiveau] * kTwipsDeLigneParPoint, (kBas - pile.top) / nbGroupes);
+  const int HauteurLigne = std::min(kCorps[gNiveau] * kTwipsDeLigneParPoint,
+                                    (kBas - kSousLaPile - pile.top) / nbGroupes);
   lblAffGroupes.setFont(sansBold(static_cast<double>(HauteurLigne) / kTwipsDeLigneParPoint));
-  lblAffGroupes.resize({pile.width, HauteurLigne * nbGroupes});
+  lblAffGroupes.resize({pile.width, HauteurLigne * nbGroupes + kSousLaPile});
   défilement_.start(MontreLesGroupes());
   return true;
 }
@@ -82,9 +83,13 @@ Task kela3::MontreLesGroupes() {
     lblAffGroupes.setText(pile);
     co_await Attendre(&jeu_->DureeGroupe());
   }
+  RangeLesGroupes();
+  lstAffMots.setFocus();
+}
+
+void kela3::RangeLesGroupes() {
   hideAll(lblAffGroupes, cmdAccélérer);
   showAll(txtAffPh, lstAffMots, cmdRevoirPh, cmdAbandon);
-  lstAffMots.setFocus();
 }
 
 void kela3::AfficheVitesse() {
@@ -95,7 +100,11 @@ Task kela3::VerifieMot(int rang) {
   const Coup coup = jeu_->VerifieMot(rang, compteurs);
   if (coup == Coup::Ignoré) co_return;
   if (coup != Coup::Faux) lstAffMots.setRow(rang, {});
-  if (coup == Coup::PhraseTerminée) défilement_.cancel();
+  // The last word may be picked while the groups are shown again.
+  if (coup == Coup::PhraseTerminée && défilement_.running()) {
+    défilement_.cancel();
+    RangeLesGroupes();
+  }
   if (!défilement_.running()) txtAffPh.resize({kLarge, txtAffPh.at().height});
   txtAffPh.setText(jeu_->Reconstruite());
   co_await Conclut(coup);

@@ -14,6 +14,8 @@ class kela3 : public Cadre {
   void AfficheModeEmploi();
   bool Présente() override;
   Task MontreLesGroupes();
+  /// Puts the groups away, and brings back what they leave room for.
+  void RangeLesGroupes();
   void AfficheVitesse();
   Task VerifieMot(int rang);
 

@@ -170,6 +170,22 @@ TEST(Reconstitution, SpeedingUpShortensTheGroupOnShowAndSeeingAgainIsAHelp) {
   EXPECT_EQ(eleve.machine.beeps, 1);
 }
 
+TEST(Reconstitution, FinishingTheSentenceDuringTheReplayEndsIt) {
+  Playing eleve(Reconstitution, 1, u"Le chat dort.");
+  eleve.waits(9s);
+  eleve.doubleClick(u" Le");
+  eleve.doubleClick(u" chat");
+  eleve.click(u"Revoir la phrase.");
+  eleve.doubleClick(u" dort.");
+  ASSERT_EQ(eleve.caption(), Text(u"PHRASE TERMINEE"));
+  eleve.screenshot("kela-1-revoir-fin");
+  EXPECT_FALSE(eleve.sees(u"  > Le"));
+  EXPECT_FALSE(eleve.sees(u"Accélérer"));
+  EXPECT_TRUE(eleve.sees(u"Revoir la phrase."));
+  EXPECT_TRUE(eleve.sees(u"Abandon"));
+  EXPECT_TRUE(eleve.sees(u" Le chat dort."));
+}
+
 TEST(MotsEffacés, JudgesEachLetterAndAcceptsAWordOnce) {
   Playing eleve(MotsEffacés, 1, u"Une bête naïve bâille.");
   eleve.type(u"bx");

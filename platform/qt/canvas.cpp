@@ -37,7 +37,12 @@ std::vector<Inscription> CanvasPeer::inscriptions() const {
     if (figure.kind != Figure::Print) continue;
     // Most of a line's height is the space above and under its letters.
     const bool fits = bounds().contains(figure.box.inset(15, figure.box.height / 5));
-    printed.push_back({figure.text, figure.box, color, fits});
+    const std::optional<Rect> ink = inkOfLine(toQt(figure.box).topLeft(), figure.text, figure.font);
+    // A form is the whole screen, whose edge is no border: letters may reach it, not cross it.
+    const bool edgeShows = owner()->kind() != Control::Kind::Form &&
+                           (look.back.has_value() || look.border.value_or(false));
+    printed.push_back(
+        {figure.text, figure.box, color, fits, ink, keepsClear(ink, bounds(), edgeShows)});
   }
   return printed;
 }

@@ -12,6 +12,7 @@ namespace platform {
 namespace {
 
 const QColor kButtonFace(0xF1, 0xF3, 0xF7);
+constexpr int kFocusedEdge = 36;
 const QColor kDisabledText(0x8A, 0x8F, 0x99);
 
 void tellWidget(QLabel& label, const QString& text) {
@@ -36,17 +37,28 @@ class CaptionPeer : public PeerOf<Widget> {
   }
 
   std::vector<Inscription> inscriptions() const override {
-    return {{this->look.text, captionBox(), this->look.fore, paragraph().fits()}};
+    const Rect box = captionBox();
+    const Paragraph caption = paragraph();
+    const std::optional<Rect> ink = caption.ink({box.left, box.top}, captionAlign());
+    const std::optional<Rect> edge = outline();
+    return {{this->look.text, box, this->look.fore, caption.fits(), ink,
+             keepsClear(ink, edge.value_or(this->bounds()), edge.has_value())}};
   }
 
  protected:
   virtual Rect captionBox() const = 0;
+  virtual Align captionAlign() const { return this->look.align; }
+  /// The edge that the user sees around the caption, if there is one.
+  virtual std::optional<Rect> outline() const {
+    const bool shows = this->look.back || this->look.border.value_or(false);
+    return shows ? std::optional(this->bounds()) : std::nullopt;
+  }
   virtual Paragraph paragraph() const {
     return {this->look.text, this->look.font, {captionBox().width, captionBox().height}};
   }
 
-  void paintCaption(QPainter& painter, Align align, const QColor& color) const {
-    paragraph().draw(painter, {captionBox().left, captionBox().top}, align, color);
+  void paintCaption(QPainter& painter, const QColor& color) const {
+    paragraph().draw(painter, {captionBox().left, captionBox().top}, captionAlign(), color);
   }
 };
 
@@ -66,7 +78,7 @@ class LabelPeer : public CaptionPeer<QLabel> {
   void paint(QPainter& painter) override {
     paintBack(painter);
     if (look.border.value_or(false)) paintBorder(painter, kOutline);
-    paintCaption(painter, look.align, toQt(look.fore));
+    paintCaption(painter, toQt(look.fore));
   }
 };
 
@@ -79,11 +91,15 @@ class FramePeer : public CaptionPeer<QGroupBox> {
   Paragraph paragraph() const override {
     return {look.text, look.font, {captionBox().width, captionBox().height}, Paragraph::Wrap::None};
   }
+  std::optional<Rect> outline() const override {
+    const bool shows = look.back || look.border.value_or(true);
+    return shows ? std::optional(bounds()) : std::nullopt;
+  }
 
   void paint(QPainter& painter) override {
     paintBack(painter);
     if (look.border.value_or(true)) paintBorder(painter, kOutline);
-    paintCaption(painter, look.align, toQt(look.fore));
+    paintCaption(painter, toQt(look.fore));
   }
 };
 
@@ -113,6 +129,10 @@ class ButtonPeer : public PressablePeer<QPushButton> {
 
  private:
   Rect captionBox() const override { return bounds().inset(std::min(60, look.at.width / 15), 15); }
+  Align captionAlign() const override { return Align::Middle; }
+  std::optional<Rect> outline() const override { return outlineFor(kFocusedEdge); }
+  /// Where the rounded outline runs when it is drawn that thick.
+  Rect outlineFor(int edge) const { return bounds().inset(edge / 2 + 4, edge / 2 + 4); }
 
   bool character(char16_t typed) override {
     return (typed == kEnter && raise(owner()->onClick)) || Peer::character(typed);
@@ -126,14 +146,14 @@ class ButtonPeer : public PressablePeer<QPushButton> {
     } else if (!button.isEnabled() || button.underMouse()) {
       face = face.darker(108);
     }
-    const int edge = button.hasFocus() ? 36 : 14;
+    const int edge = button.hasFocus() ? kFocusedEdge : 14;
     const QColor outline = !button.isEnabled() ? kDisabledText
                            : button.hasFocus() ? kAccent
                                                : kOutline;
     painter.setPen(QPen(outline, edge));
     painter.setBrush(face);
-    painter.drawRoundedRect(toQt(bounds().inset(edge / 2 + 4, edge / 2 + 4)), 60, 60);
-    paintCaption(painter, Align::Middle, ink());
+    painter.drawRoundedRect(toQt(outlineFor(edge)), 60, 60);
+    paintCaption(painter, ink());
   }
 };
 
@@ -143,6 +163,7 @@ class OptionPeer : public PressablePeer<QRadioButton> {
 
  private:
   Rect captionBox() const override { return {300, 0, look.at.width - 300, look.at.height}; }
+  Align captionAlign() const override { return Align::MiddleLeft; }
 
   void paint(QPainter& painter) override {
     paintBack(painter);
@@ -155,7 +176,7 @@ class OptionPeer : public PressablePeer<QRadioButton> {
       painter.setBrush(kAccent);
       painter.drawEllipse(centre, 55, 55);
     }
-    paintCaption(painter, Align::MiddleLeft, ink());
+    paintCaption(painter, ink());
   }
 };
 

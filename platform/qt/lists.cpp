@@ -43,10 +43,12 @@ class ListPeer : public PeerOf<QListWidget> {
       const QRect pixels = widget()->visualItemRect(item);
       const Point corner = twips(widget()->viewport()->mapToParent(pixels.topLeft()));
       const Point size = twips(QPointF(pixels.width(), pixels.height()));
-      rows.push_back({fromQt(item->text()),
-                      {corner.x, corner.y, size.x, size.y},
-                      look.fore,
-                      paragraph(item->text(), pixels.width()).fits()});
+      const Rect row{corner.x, corner.y, size.x, size.y};
+      const Paragraph line = paragraph(item->text(), pixels.width());
+      const std::optional<Rect> ink = line.ink({row.left + kIndent, row.top}, Align::MiddleLeft);
+      // Rows meet one another, but the sides of the list show.
+      const bool clear = keepsClear(ink, row.inset(kInkMargin, 0), false);
+      rows.push_back({fromQt(item->text()), row, look.fore, line.fits(), ink, clear});
     }
     return rows;
   }

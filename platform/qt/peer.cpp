@@ -35,6 +35,11 @@ QString typedBy(const QKeyEvent& event) {
 
 }  // namespace
 
+bool keepsClear(const std::optional<Rect>& ink, Rect box, bool edgeShows) {
+  const int margin = edgeShows ? kInkMargin : 0;
+  return !ink || box.inset(margin, margin).contains(*ink);
+}
+
 Peer::Peer(Window& window, QWidget* widget, Look look)
     : QObject(widget), look(std::move(look)), window_(window), widget_(widget) {
   widget->setContextMenuPolicy(Qt::NoContextMenu);

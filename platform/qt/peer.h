@@ -20,7 +20,19 @@ struct Inscription {
   Rect at;  ///< Relative to the control.
   Color fore;
   bool fits = true;
+  /// Where its letters are, relative to the control, if they are known.
+  std::optional<Rect> ink{};
+  /// They keep off the edges that show, and within those that do not.
+  bool clear = true;
 };
+
+/// Letters nearer than a pixel of the design screen to an edge that shows, such as a border or the
+/// end of a background, touch it.
+inline constexpr int kInkMargin = kTwipsPerPixel;
+
+/// Whether ink, if there is some, keeps the margin inside a box whose edge shows, or stays inside
+/// one whose edge does not.
+bool keepsClear(const std::optional<Rect>& ink, Rect box, bool edgeShows);
 
 /// The toolkit's half of a control: it gives a stock widget the control's look, and turns the
 /// widget's events into the control's. It is a child of the widget and dies with it.

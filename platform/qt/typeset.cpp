@@ -118,25 +118,110 @@ std::vector<Text> wrapped(TextView text, const Font& font, int width) {
   return lines;
 }
 
-void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font) {
-  const double scale = em(font) / kReferencePixels;
-  const QFont reference = fontOfPixels(font, kReferencePixels);
-  const QFontMetricsF metrics(reference);
-  const double baseline = (lineHeight(font) / scale + metrics.ascent() - metrics.descent()) / 2;
+namespace {
 
-  painter.save();
-  painter.translate(topLeft);
-  painter.scale(scale, scale);
-  painter.setFont(reference);
-  if (font.face == Face::Mono) {
-    const double pitch = cellOf(font).width / scale;
-    for (int i = 0; i < length(line); ++i) {
-      if (line[i] != u' ') painter.drawText(QPointF(i * pitch, baseline), QString(QChar(line[i])));
+// A line is drawn with the font at its reference size, in a painter scaled to twips.
+struct LineSetting {
+  explicit LineSetting(const Font& font)
+      : scale(em(font) / kReferencePixels),
+        reference(fontOfPixels(font, kReferencePixels)),
+        metrics(reference),
+        baseline((lineHeight(font) / scale + metrics.ascent() - metrics.descent()) / 2),
+        pitch(font.face == Face::Mono ? cellOf(font).width / scale : 0),
+        inset(std::max(pitch - metrics.horizontalAdvance(u'M'), 0.0) / 2) {}
+
+  /// Where the character of that rank stands.
+  double x(int rank) const { return rank * pitch + inset; }
+
+  double scale;
+  QFont reference;
+  QFontMetricsF metrics;
+  double baseline;
+  double pitch;  ///< Fixed-pitch text is set character by character, each in its cell.
+  double inset;  ///< A character stands in the middle of a cell wider than itself.
+};
+
+// The toolkit rounds the box of a glyph to whole pixels, so ink is measured ten times finer than
+// text is drawn.
+constexpr int kInkPixels = 10 * kReferencePixels;
+
+struct InkGauge {
+  explicit InkGauge(const Font& font)
+      : twips(em(font) / kInkPixels), metrics(fontOfPixels(font, kInkPixels)) {}
+
+  /// The ink of letters whose pen starts at the origin on the base line, in twips.
+  QRectF of(const QString& letters) const {
+    const QRectF ink = metrics.tightBoundingRect(letters);
+    return {ink.left() * twips, ink.top() * twips, ink.width() * twips, ink.height() * twips};
+  }
+
+  double twips;
+  QFontMetricsF metrics;
+};
+
+// In twips, and empty if the line is blank.
+QRectF lineInk(QPointF topLeft, TextView line, const Font& font) {
+  // The toolkit counts a blank as ink on the base line, at its place.
+  const size_t first = line.find_first_not_of(u' ');
+  if (first == TextView::npos) return {};
+  const TextView letters = line.substr(first, line.find_last_not_of(u' ') + 1 - first);
+  const LineSetting setting(font);
+  const InkGauge gauge(font);
+  const QPointF pen = topLeft + QPointF(0, setting.baseline * setting.scale);
+  QRectF ink;
+  if (setting.pitch > 0) {
+    for (int i = 0; i < length(letters); ++i) {
+      if (letters[i] == u' ') continue;
+      const double x = setting.x(static_cast<int>(first) + i) * setting.scale;
+      ink |= gauge.of(QString(QChar(letters[i]))).translated(pen + QPointF(x, 0));
     }
   } else {
-    painter.drawText(QPointF(0, baseline), toQt(line));
+    const double x = exactWidth(line.substr(0, first), font);
+    ink = gauge.of(toQt(letters)).translated(pen + QPointF(x, 0));
+  }
+  return ink;
+}
+
+// How far, in twips, the ink at either end of a line reaches out of its advance: less than
+// nothing where it stops short, and far less at a blank, which has none.
+std::pair<double, double> overhangs(TextView line, const InkGauge& gauge) {
+  constexpr double kNoInk = -1e9;
+  if (line.empty()) return {kNoInk, kNoInk};
+  const auto reach = [&](char16_t end, double bearing) {
+    return end == u' ' ? kNoInk : -bearing * gauge.twips;
+  };
+  return {reach(line.front(), gauge.metrics.leftBearing(line.front())),
+          reach(line.back(), gauge.metrics.rightBearing(line.back()))};
+}
+
+std::optional<Rect> covering(const QRectF& ink) {
+  if (ink.isEmpty()) return std::nullopt;
+  const Point from{qRound(ink.left()), qRound(ink.top())};
+  return Rect::between(from, {qRound(ink.right()), qRound(ink.bottom())});
+}
+
+}  // namespace
+
+void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font) {
+  const LineSetting setting(font);
+  painter.save();
+  painter.translate(topLeft);
+  painter.scale(setting.scale, setting.scale);
+  painter.setFont(setting.reference);
+  if (setting.pitch > 0) {
+    for (int i = 0; i < length(line); ++i) {
+      if (line[i] != u' ') {
+        painter.drawText(QPointF(setting.x(i), setting.baseline), QString(QChar(line[i])));
+      }
+    }
+  } else {
+    painter.drawText(QPointF(0, setting.baseline), toQt(line));
   }
   painter.restore();
+}
+
+std::optional<Rect> inkOfLine(QPointF topLeft, TextView line, const Font& font) {
+  return covering(lineInk(topLeft, line, font));
 }
 
 QFont widgetFont(const Font& font, double zoom) {
@@ -169,7 +254,7 @@ bool Paragraph::layOut(TextView text, Wrap wrap) {
          });
 }
 
-void Paragraph::draw(QPainter& painter, Point topLeft, Align align, const QColor& color) const {
+std::vector<QPointF> Paragraph::corners(Point topLeft, Align align) const {
   const int pitch = lineHeight(font_);
   double y = topLeft.y;
   if (align == Align::Middle || align == Align::MiddleLeft) {
@@ -177,12 +262,34 @@ void Paragraph::draw(QPainter& painter, Point topLeft, Align align, const QColor
   }
   const bool centred = align == Align::Centre || align == Align::Middle;
   const double share = centred ? 0.5 : align == Align::Right ? 1 : 0;
-  painter.setPen(color);
+  const InkGauge gauge(font_);
+  std::vector<QPointF> corners;
   for (const Text& line : lines_) {
-    const double slack = share > 0 ? box_.width - exactWidth(line, font_) : 0;
-    drawTextLine(painter, {topLeft.x + slack * share, y}, line, font_);
+    const double width = exactWidth(line, font_);
+    double x = topLeft.x + (share > 0 ? (box_.width - width) * share : 0);
+    if (font_.face != Face::Mono) {
+      // A letter that reaches out of its advance, as j does, is kept in the box if there is room.
+      // Where there is none, the start of the line wins.
+      const auto [before, after] = overhangs(line, gauge);
+      x = std::max(std::min(x, topLeft.x + box_.width - width - after), topLeft.x + before);
+    }
+    corners.emplace_back(x, y);
     y += pitch;
   }
+  return corners;
+}
+
+void Paragraph::draw(QPainter& painter, Point topLeft, Align align, const QColor& color) const {
+  painter.setPen(color);
+  const std::vector<QPointF> at = corners(topLeft, align);
+  for (size_t i = 0; i < lines_.size(); ++i) drawTextLine(painter, at[i], lines_[i], font_);
+}
+
+std::optional<Rect> Paragraph::ink(Point topLeft, Align align) const {
+  QRectF all;
+  const std::vector<QPointF> at = corners(topLeft, align);
+  for (size_t i = 0; i < lines_.size(); ++i) all |= lineInk(at[i], lines_[i], font_);
+  return covering(all);
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <optional>
 #include <vector>
 
 #include "platform/ui/look.h"
@@ -22,9 +23,13 @@ class Paragraph {
   const Font& font() const { return font_; }
   /// The painter's unit is the twip.
   void draw(QPainter& painter, Point topLeft, Align align, const QColor& color) const;
+  /// Where `draw` puts ink, as a rectangle that holds it; none if the text is blank.
+  std::optional<Rect> ink(Point topLeft, Align align) const;
 
  private:
   bool layOut(TextView text, Wrap wrap);
+  /// The top left corner of each line, as `draw` sets it.
+  std::vector<QPointF> corners(Point topLeft, Align align) const;
 
   Font font_;
   Size box_;
@@ -34,6 +39,8 @@ class Paragraph {
 
 std::vector<Text> wrapped(TextView text, const Font& font, int width);
 void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font);
+/// Where `drawTextLine` puts ink, as a rectangle in twips that holds it; none if the line is blank.
+std::optional<Rect> inkOfLine(QPointF topLeft, TextView line, const Font& font);
 /// For the widgets that draw their own text, with `zoom` pixels to the twip.
 QFont widgetFont(const Font& font, double zoom);
 

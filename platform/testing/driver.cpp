@@ -127,11 +127,12 @@ void Driver::settle(Here here) {
 }
 
 void Driver::checkLayout(Here here) const {
-  const auto complain = [&](const char* what, const Text& text, Rect at) {
-    fail(
-        QString::asprintf("{%d, %d, %d, %d} ", at.left, at.top, at.width, at.height).toStdString() +
-            what + " [" + toUtf8(text) + "]",
-        here);
+  const auto place = [](Rect at) {
+    return QString::asprintf("{%d, %d, %d, %d}", at.left, at.top, at.width, at.height)
+        .toStdString();
+  };
+  const auto complain = [&](const std::string& what, const Text& text, Rect at) {
+    fail(place(at) + " " + what + " [" + toUtf8(text) + "]", here);
   };
   if (const QMenuBar* bar = menuBarOf(desktop_->top())) {
     if (bar->sizeHint().width() > bar->width()) fail("the menu bar is too short", here);
@@ -141,6 +142,10 @@ void Driver::checkLayout(Here here) const {
     bool written = false;
     for (const Inscription& each : peer.inscriptions()) {
       if (!each.fits) complain("is too small for", each.text, control->at());
+      if (!each.clear) {
+        complain("has letters at " + place(each.ink.value_or(Rect{})) + ", too near its edge, in",
+                 each.text, control->at());
+      }
       written = written || !trimmed(each.text).empty();
     }
     // A frame may well be a little larger than the screen; what matters is what stands in it.

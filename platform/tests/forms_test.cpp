@@ -348,6 +348,49 @@ TEST_F(Forms, ALineNeverBreaksAtANoBreakSpace) {
   EXPECT_EQ(textHeight(u"ou 45\u00A0-\u00A012", font, width), 2 * lineHeight(font));
 }
 
+TEST_F(Forms, TheDriverRefusesLettersThatTouchAnEdgeThatShowsOrCrossAnother) {
+  const Text sentence = u"Le chat dort sur le lit";
+  const int width = textWidth(sentence, sansBold(12));
+  const struct {
+    Look look;
+    bool accepted;
+  } cases[] = {
+      {{.at = {0, 0, width, 600}, .font = sansBold(12), .back = kCyan}, false},
+      {{.at = {0, 0, width, 600}, .font = sansBold(12)}, true},
+      {{.at = {0, 0, width + 240, 600},
+        .font = sansBold(12),
+        .back = kCyan,
+        .align = Align::Centre},
+       true},
+      // Shrunk to fit within its padding.
+      {{.at = {0, 0, width, 600}, .font = sansBold(12), .back = kCyan, .border = true}, true},
+      {{.at = {0, 0, width + 240, 280},
+        .text = u"Il joue.",
+        .font = sansBold(12),
+        .back = kCyan,
+        .align = Align::Middle},
+       false},
+      // Boxes are laid over fixed-pitch text by counting its cells.
+      {{.at = {0, 0, 480, 240}, .text = u"****", .font = courier(9.75), .back = kCyan}, true},
+      // A j reaches left of where its line starts, and is moved into the box.
+      {{.at = {0, 0, width, 600}, .text = u"jeu", .font = sansBold(12)}, true},
+      // The tail of the j crosses the bottom.
+      {{.at = {0, 0, width, 260}, .text = u"Il joue.", .font = sansBold(12)}, false},
+  };
+  Page& page = push<Page>();
+  for (const auto& [look, accepted] : cases) {
+    Look placed = look;
+    placed.at = look.at.moved(120, 4000);
+    if (placed.text.empty()) placed.text = sentence;
+    const Label label{page, placed};
+    if (accepted) {
+      EXPECT_NO_THROW(settle()) << toUtf8(placed.text);
+    } else {
+      EXPECT_ANY_THROW(settle()) << toUtf8(placed.text);
+    }
+  }
+}
+
 TEST_F(Forms, APictureSurvivesItsFileAndACutOneIsRefused) {
   Page& page = push<Page>();
   const TemporaryFolder folder;

@@ -24,8 +24,11 @@ class lexiq : public Feuille {
   ListBox lstLexique{fraLexique,
                      {.at = {240, 420, 9120, 4560}, .font = sansBold(9.75), .back = kCyan},
                      {.columns = kColonnes, .rowHeight = HauteurDeLigne()}};
-  Label lblLexique{fraLexique,
-                   Bordé(Panneau({240, 5100, 9120, 1200}, {}, courierBold(9.75), kVertClair))};
+  /// The explanation stands a little inside its box, whose edge its lines would otherwise touch.
+  Frame fraExplication{fraLexique,
+                       {.at = {240, 5100, 9120, 1200}, .back = kVertClair, .border = true}};
+  Label lblLexique{fraExplication,
+                   {.at = {60, 45, 9000, 1110}, .font = courierBold(9.75), .align = Align::Middle}};
   Button cmdRetLexique{fraLexique, Bouton({3600, 6420, 2400, 630}, u"RETOUR")};
 };
 

@@ -35,8 +35,9 @@ class Tirettes : public Jeu {
           picLettre(parent, Bande({kColonneRouge, haut, kLettre, hauteur}, kRed, kWhite)),
           cmdDroite(parent, Bouton({8970, haut, 630, hauteur}, u"←", sansBold(16))) {}
 
+    // Letters a little smaller than their cells keep off the edges of the strips, tails and all.
     static Look Bande(Rect place, Color fond, Color encre) {
-      const Font police = courierBold(24).withCell({kLettre, place.height});
+      const Font police = courierBold(18).withCell({kLettre, place.height});
       return {place.inset(0, 10), {}, police, encre, fond};
     }
 
