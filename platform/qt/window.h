@@ -72,6 +72,8 @@ class Window : public QWidget {
   bool stray_ = false;
 };
 
+/// What must be settled before the application object is made.
+void prepareToolkit();
 /// Gives the application our flat style, whatever the desktop's theme.
 void installStyle();
 void drawFlatBorder(QPainter& painter, const QRect& box, const QColor& color, int width);
