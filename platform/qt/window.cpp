@@ -26,7 +26,7 @@ Look lookOf(const FormLook& look, Size screen) {
 }  // namespace
 
 FormPeer::FormPeer(Window& window, Size screen, const FormLook& look)
-    : CanvasPeer(window, new QWidget(&window.stage()), lookOf(look, screen)),
+    : CanvasPeer(window, new Surface(&window.stage()), lookOf(look, screen)),
       interior_(new QWidget(widget())) {
   interior_->installEventFilter(this);
 }
