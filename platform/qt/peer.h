@@ -37,6 +37,8 @@ class Peer : public QObject {
 
   /// Applies `look` and the window's zoom.
   void refresh();
+  /// Applies a change of `look` that moves nothing: colours, font, alignment.
+  void refreshLook();
   virtual void place();
   virtual Text text() const { return look.text; }
   virtual void setText(TextView text);
