@@ -32,6 +32,7 @@ class CanvasPeer : public Peer {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void restyle() override;
   void paint(QPainter& painter) override;
+  bool opaque() const override { return look.back.has_value(); }
   bool mouse(QMouseEvent& event) override;
   bool clickable() const override;
   void click(Point at) override;

@@ -41,6 +41,7 @@ class CaptionPeer : public PeerOf<Widget> {
 
  protected:
   virtual Rect captionBox() const = 0;
+  bool opaque() const override { return this->look.back.has_value(); }
   virtual Paragraph paragraph() const {
     return {this->look.text, this->look.font, {captionBox().width, captionBox().height}};
   }
@@ -113,6 +114,8 @@ class ButtonPeer : public PressablePeer<QPushButton> {
 
  private:
   Rect captionBox() const override { return bounds().inset(std::min(60, look.at.width / 15), 15); }
+  // Its corners are round.
+  bool opaque() const override { return false; }
 
   bool character(char16_t typed) override {
     return (typed == kEnter && raise(owner()->onClick)) || Peer::character(typed);

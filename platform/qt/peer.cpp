@@ -69,6 +69,7 @@ void Peer::refresh() {
 
 void Peer::refreshLook() {
   restyle();
+  interior()->setAttribute(Qt::WA_OpaquePaintEvent, paintsItself() && opaque());
   widget_->update();
 }
 

@@ -67,6 +67,8 @@ class Peer : public QObject {
   /// Paints in twips instead of the widget, if `paintsItself` says so.
   virtual void paint(QPainter&) {}
   virtual bool paintsItself() const { return true; }
+  /// Whether `paint` covers the whole box, so that what lies under it need not be painted.
+  virtual bool opaque() const { return false; }
   /// These tell whether the event was used up.
   virtual bool mouse(QMouseEvent& event);
   virtual bool key(QKeyEvent& event);

@@ -150,6 +150,8 @@ void Window::present(std::vector<Form*> stack) {
     inView = inView || form == screen;
     const auto& peer = peerOf<FormPeer>(*form);
     peer.widget()->setVisible(inView);
+    // What lies under a form need not be painted, but a dialog leaves it in view.
+    peer.interior()->setAttribute(Qt::WA_OpaquePaintEvent, !form->isDialog());
     if (QMenuBar* bar = peer.menuBarIfAny()) bar->setEnabled(form == top);
   }
   if (top && top != covered) top->peer().widget()->raise();

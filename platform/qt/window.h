@@ -26,6 +26,8 @@ class FormPeer : public CanvasPeer {
 
  private:
   void paint(QPainter& painter) override;
+  /// Only the window knows whether the form is a dialog, once it is made.
+  bool opaque() const override { return interior_->testAttribute(Qt::WA_OpaquePaintEvent); }
 
   QWidget* interior_;
   QMenuBar* menuBar_ = nullptr;
