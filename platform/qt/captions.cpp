@@ -41,14 +41,34 @@ class CaptionPeer : public PeerOf<Widget> {
 
  protected:
   virtual Rect captionBox() const = 0;
+  virtual Paragraph::Wrap wrap() const { return Paragraph::Wrap::Words; }
   bool opaque() const override { return this->look.back.has_value(); }
-  virtual Paragraph paragraph() const {
-    return {this->look.text, this->look.font, {captionBox().width, captionBox().height}};
-  }
 
   void paintCaption(QPainter& painter, Align align, const QColor& color) const {
     paragraph().draw(painter, {captionBox().left, captionBox().top}, align, color);
   }
+
+ private:
+  struct Layout {
+    Text text;
+    Font font;
+    Size box;
+    Paragraph paragraph;
+  };
+
+  // Laid out again only when what it depends on has changed, not at every paint.
+  const Paragraph& paragraph() const {
+    const Rect box = captionBox();
+    const Size size{box.width, box.height};
+    const Look& look = this->look;
+    if (!layout_ || layout_->text != look.text || layout_->font != look.font ||
+        layout_->box != size) {
+      layout_.emplace(look.text, look.font, size, Paragraph(look.text, look.font, size, wrap()));
+    }
+    return layout_->paragraph;
+  }
+
+  mutable std::optional<Layout> layout_;
 };
 
 class LabelPeer : public CaptionPeer<QLabel> {
@@ -77,9 +97,7 @@ class FramePeer : public CaptionPeer<QGroupBox> {
 
  private:
   Rect captionBox() const override { return {105, 45, look.at.width - 210, lineHeight(look.font)}; }
-  Paragraph paragraph() const override {
-    return {look.text, look.font, {captionBox().width, captionBox().height}, Paragraph::Wrap::None};
-  }
+  Paragraph::Wrap wrap() const override { return Paragraph::Wrap::None; }
 
   void paint(QPainter& painter) override {
     paintBack(painter);
