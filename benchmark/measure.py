@@ -27,11 +27,14 @@ class Screen:
         self.x.XGetImage.argtypes = [pointer, number, *[ctypes.c_int] * 4, number, ctypes.c_int]
         self.display = pointer(self.x.XOpenDisplay(None))
         self.root = self.x.XDefaultRootWindow(self.display)
+        self.width = self.x.XDisplayWidth(self.display, 0)
+        self.height = self.x.XDisplayHeight(self.display, 0)
 
     def wait_until(self, painted: bool) -> None:
         deadline = time.monotonic() + 10
         while time.monotonic() < deadline:
-            image = self.x.XGetImage(self.display, self.root, 960, 540, 1, 1, 0xFFFFFF, 2)
+            middle = self.width // 2, self.height // 2
+            image = self.x.XGetImage(self.display, self.root, *middle, 1, 1, 0xFFFFFF, 2)
             pixel = self.x.XGetPixel(ctypes.c_void_p(image), 0, 0)
             self.x.XDestroyImage(ctypes.c_void_p(image))
             if bool(pixel) == painted:
@@ -83,7 +86,8 @@ def main(build: Path, names: list[str]) -> None:
         (folder / "Tom.res").touch()
 
         bare, memory, _ = start_up(programs / "bare_window", folder, screen)
-        print(f"A bare Qt window starts in {bare:.0f} ms and takes {memory:.0f} MiB.\n")
+        print(f"On a screen of {screen.width} x {screen.height}, a bare Qt window starts in "
+              f"{bare:.0f} ms and takes {memory:.0f} MiB.\n")
         print("          start-up    welcome  idle CPU  peak MiB over 500 screens  slowest click, ms")
         print(f"          ms  x bare      MiB  ms / {IDLE_SECONDS} s       first 500, last 500  "
               "on a screen, to open one")

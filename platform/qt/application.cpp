@@ -73,11 +73,21 @@ void stayUntilCovered() {
 
 }  // namespace
 
+void prepareToolkit() {
+  // Nothing here uses OpenGL, whose drivers are slow to load and large.
+  qputenv("QT_XCB_GL_INTEGRATION", "none");
+  // Qt fills the outline of every letter larger than 64 pixels at every paint: at 3840 x 2160,
+  // that is any text from 11 points up. Kept as bitmaps instead, the few large letters that the
+  // screens show cost little memory.
+  if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) {
+    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "640");
+  }
+}
+
 int runDesktop(
     int argc, char** argv,
     const std::function<std::shared_ptr<void>(Desktop&, const Folder&, std::uint64_t)>& begin) {
-  // Nothing here uses OpenGL, whose drivers are slow to load and large.
-  qputenv("QT_XCB_GL_INTEGRATION", "none");
+  prepareToolkit();
   QApplication::setDesktopSettingsAware(false);
   QApplication application(argc, argv);
   RepeatMarker repeatMarker;

@@ -146,6 +146,6 @@ Picture Canvas::image() const {
 }
 
 PictureBox::PictureBox(Container& parent, const Look& look)
-    : Canvas(parent.form(), Kind::PictureBox, new CanvasPeer(parent, new QWidget, look)) {}
+    : Canvas(parent.form(), Kind::PictureBox, new CanvasPeer(parent, new Surface, look)) {}
 
 }  // namespace platform

@@ -6,6 +6,17 @@
 
 namespace platform {
 
+/// The widget of a form or a picture box. It shows no sign of the focus, so unlike a stock widget,
+/// it is not painted again whole whenever the focus comes or goes.
+class Surface : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void focusInEvent(QFocusEvent*) override {}
+  void focusOutEvent(QFocusEvent*) override {}
+};
+
 class CanvasPeer : public Peer {
  public:
   using Peer::Peer;
@@ -21,6 +32,7 @@ class CanvasPeer : public Peer {
   bool eventFilter(QObject* watched, QEvent* event) override;
   void restyle() override;
   void paint(QPainter& painter) override;
+  bool opaque() const override { return look.back.has_value(); }
   bool mouse(QMouseEvent& event) override;
   bool clickable() const override;
   void click(Point at) override;

@@ -53,13 +53,34 @@ class CaptionPeer : public PeerOf<Widget> {
     const bool shows = this->look.back || this->look.border.value_or(false);
     return shows ? std::optional(this->bounds()) : std::nullopt;
   }
-  virtual Paragraph paragraph() const {
-    return {this->look.text, this->look.font, {captionBox().width, captionBox().height}};
-  }
+  virtual Paragraph::Wrap wrap() const { return Paragraph::Wrap::Words; }
+  bool opaque() const override { return this->look.back.has_value(); }
 
   void paintCaption(QPainter& painter, const QColor& color) const {
     paragraph().draw(painter, {captionBox().left, captionBox().top}, captionAlign(), color);
   }
+
+ private:
+  struct Layout {
+    Text text;
+    Font font;
+    Size box;
+    Paragraph paragraph;
+  };
+
+  // Laid out again only when what it depends on has changed, not at every paint.
+  const Paragraph& paragraph() const {
+    const Rect box = captionBox();
+    const Size size{box.width, box.height};
+    const Look& look = this->look;
+    if (!layout_ || layout_->text != look.text || layout_->font != look.font ||
+        layout_->box != size) {
+      layout_.emplace(look.text, look.font, size, Paragraph(look.text, look.font, size, wrap()));
+    }
+    return layout_->paragraph;
+  }
+
+  mutable std::optional<Layout> layout_;
 };
 
 class LabelPeer : public CaptionPeer<QLabel> {
@@ -88,13 +109,11 @@ class FramePeer : public CaptionPeer<QGroupBox> {
 
  private:
   Rect captionBox() const override { return {105, 45, look.at.width - 210, lineHeight(look.font)}; }
-  Paragraph paragraph() const override {
-    return {look.text, look.font, {captionBox().width, captionBox().height}, Paragraph::Wrap::None};
-  }
   std::optional<Rect> outline() const override {
     const bool shows = look.back || look.border.value_or(true);
     return shows ? std::optional(bounds()) : std::nullopt;
   }
+  Paragraph::Wrap wrap() const override { return Paragraph::Wrap::None; }
 
   void paint(QPainter& painter) override {
     paintBack(painter);
@@ -133,6 +152,8 @@ class ButtonPeer : public PressablePeer<QPushButton> {
   std::optional<Rect> outline() const override { return outlineFor(kFocusedEdge); }
   /// Where the rounded outline runs when it is drawn that thick.
   Rect outlineFor(int edge) const { return bounds().inset(edge / 2 + 4, edge / 2 + 4); }
+  // Its corners are round.
+  bool opaque() const override { return false; }
 
   bool character(char16_t typed) override {
     return (typed == kEnter && raise(owner()->onClick)) || Peer::character(typed);

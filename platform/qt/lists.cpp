@@ -103,6 +103,16 @@ class ListPeer : public PeerOf<QListWidget> {
 
   bool paintsItself() const override { return false; }
 
+  // The rows look the same with or without the focus: only the border shows it.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool focus = event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut;
+    if (!focus || watched != widget()) return Peer::eventFilter(watched, event);
+    const QRect whole = widget()->rect();
+    const int edge = widget()->frameWidth();
+    widget()->update(QRegion(whole) - QRegion(whole.adjusted(edge, edge, -edge, -edge)));
+    return true;
+  }
+
   void restyle() override {
     applyPalette();
     widget()->setFrameShape(look.border.value_or(true) ? QFrame::StyledPanel : QFrame::NoFrame);

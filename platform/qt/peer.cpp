@@ -1,6 +1,7 @@
 #include "platform/qt/peer.h"
 
 #include <QInputMethodEvent>
+#include <utility>
 
 #include "platform/qt/window.h"
 #include "platform/ui/controls.h"
@@ -68,7 +69,12 @@ void Peer::detach() {
 
 void Peer::refresh() {
   place();
+  refreshLook();
+}
+
+void Peer::refreshLook() {
   restyle();
+  interior()->setAttribute(Qt::WA_OpaquePaintEvent, paintsItself() && opaque());
   widget_->update();
 }
 
@@ -80,6 +86,7 @@ void Peer::place() {
 }
 
 void Peer::setText(TextView text) {
+  if (look.text == text) return;
   look.text = text;
   widget_->update();
 }
@@ -223,8 +230,7 @@ Rect Control::at() const {
 }
 
 void Control::place(Rect at) {
-  peer_->look.at = at;
-  peer_->refresh();
+  if (std::exchange(peer_->look.at, at) != at) peer_->refresh();
 }
 
 void Control::moveTo(Point topLeft) {
@@ -255,14 +261,13 @@ Font Control::font() const {
   return peer_->look.font;
 }
 
+// A handler often sets again what a control already shows; only a change is painted.
 void Control::setFont(Font font) {
-  peer_->look.font = font;
-  peer_->refresh();
+  if (std::exchange(peer_->look.font, font) != font) peer_->refreshLook();
 }
 
 void Control::setFore(Color color) {
-  peer_->look.fore = color;
-  peer_->refresh();
+  if (std::exchange(peer_->look.fore, color) != color) peer_->refreshLook();
 }
 
 void Control::setBack(Color color) {
@@ -270,13 +275,14 @@ void Control::setBack(Color color) {
 }
 
 void Control::setColors(Color fore, Color back) {
+  const bool same = peer_->look.fore == fore && peer_->look.back == back;
+  peer_->look.fore = fore;
   peer_->look.back = back;
-  setFore(fore);
+  if (!same) peer_->refreshLook();
 }
 
 void Control::setAlign(Align align) {
-  peer_->look.align = align;
-  peer_->refresh();
+  if (std::exchange(peer_->look.align, align) != align) peer_->refreshLook();
 }
 
 bool Control::visible() const {

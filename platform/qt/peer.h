@@ -50,6 +50,8 @@ class Peer : public QObject {
 
   /// Applies `look` and the window's zoom.
   void refresh();
+  /// Applies a change of `look` that moves nothing: colours, font, alignment.
+  void refreshLook();
   virtual void place();
   virtual Text text() const { return look.text; }
   virtual void setText(TextView text);
@@ -78,6 +80,8 @@ class Peer : public QObject {
   /// Paints in twips instead of the widget, if `paintsItself` says so.
   virtual void paint(QPainter&) {}
   virtual bool paintsItself() const { return true; }
+  /// Whether `paint` covers the whole box, so that what lies under it need not be painted.
+  virtual bool opaque() const { return false; }
   /// These tell whether the event was used up.
   virtual bool mouse(QMouseEvent& event);
   virtual bool key(QKeyEvent& event);

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTextBlockFormat>
 #include <QTextEdit>
+#include <utility>
 
 #include "platform/qt/peer.h"
 #include "platform/ui/controls.h"
@@ -104,6 +105,10 @@ class SingleLinePeer : public EditPeer {
 
   Text text() const override { return fromQt(edit().text()); }
   void setText(TextView text) override {
+    // The same text, with the caret already at its end, would be laid out again for nothing.
+    const bool same = text == this->text() && !edit().hasSelectedText() &&
+                      edit().cursorPosition() == length(text);
+    if (same) return;
     edit().setText(toQt(text));
     restyle();
   }
@@ -239,8 +244,9 @@ void TextBox::setCaret(int position) {
 }
 
 void TextBox::setLocked(bool locked) {
-  peerOf<EditPeer>(*this).options.locked = locked;
-  peer().refresh();
+  if (std::exchange(peerOf<EditPeer>(*this).options.locked, locked) != locked) {
+    peer().refreshLook();
+  }
 }
 
 }  // namespace platform

@@ -42,10 +42,27 @@ QFont fontOfPixels(const Font& font, int pixels) {
   return result;
 }
 
+// Measures lines in one font, in twips.
+class Ruler {
+ public:
+  explicit Ruler(const Font& font)
+      : font_(font),
+        metrics_(fontOfPixels(font, kReferencePixels)),
+        scale_(em(font) / kReferencePixels) {}
+
+  double width(TextView text) const {
+    if (font_.face == Face::Mono) return static_cast<double>(length(text)) * cellOf(font_).width;
+    return metrics_.horizontalAdvance(toQt(text)) * scale_;
+  }
+
+ private:
+  Font font_;
+  QFontMetricsF metrics_;
+  double scale_;
+};
+
 double exactWidth(TextView text, const Font& font) {
-  if (font.face == Face::Mono) return static_cast<double>(length(text)) * cellOf(font).width;
-  const QFontMetricsF metrics(fontOfPixels(font, kReferencePixels));
-  return metrics.horizontalAdvance(toQt(text)) * em(font) / kReferencePixels;
+  return Ruler(font).width(text);
 }
 
 TextView withoutFinalBlanks(TextView text) {
@@ -62,18 +79,44 @@ bool mayBreakBefore(TextView line, size_t place) {
 }
 
 // The length of the longest run of words that fits, or of the first word if even that does not.
-size_t lineLength(TextView line, const Font& font, int width) {
+// A longer run is never narrower, so the search gallops over the places where a line may break,
+// then halves: each measure is of a little more than one line, never of the whole paragraph.
+size_t lineLength(TextView line, const Ruler& ruler, int width) {
   const auto fits = [&](size_t count) {
-    return exactWidth(withoutFinalBlanks(line.substr(0, count)), font) <= width;
+    return ruler.width(withoutFinalBlanks(line.substr(0, count))) <= width;
   };
-  if (fits(line.size())) return line.size();
-  size_t best = 0;
+  std::vector<size_t> breaks;
   for (size_t place = 1; place < line.size(); ++place) {
-    if (!mayBreakBefore(line, place)) continue;
-    if (!fits(place)) return best > 0 ? best : place;
-    best = place;
+    if (mayBreakBefore(line, place)) breaks.push_back(place);
   }
-  return best > 0 ? best : line.size();
+  breaks.push_back(line.size());
+  // breaks[fitting] fits, and breaks[failing] does not.
+  std::ptrdiff_t fitting = -1, failing = std::ssize(breaks);
+  for (std::ptrdiff_t step = 1; fitting + step < failing; step *= 2) {
+    if (!fits(breaks[fitting + step])) {
+      failing = fitting + step;
+      break;
+    }
+    fitting += step;
+  }
+  while (failing - fitting > 1) {
+    const std::ptrdiff_t middle = fitting + (failing - fitting) / 2;
+    (fits(breaks[middle]) ? fitting : failing) = middle;
+  }
+  return fitting >= 0 ? breaks[fitting] : breaks.front();
+}
+
+std::vector<Text> wrappedBy(TextView text, const Ruler& ruler, int width) {
+  std::vector<Text> lines;
+  for (const Text& paragraph : splitLines(text)) {
+    TextView rest = paragraph;
+    do {
+      const size_t count = lineLength(rest, ruler, width);
+      lines.emplace_back(withoutFinalBlanks(rest.substr(0, count)));
+      rest.remove_prefix(count);
+    } while (!rest.empty());
+  }
+  return lines;
 }
 
 }  // namespace
@@ -98,7 +141,7 @@ int lineHeight(const Font& font) {
 }
 
 int textWidth(TextView text, const Font& font) {
-  return static_cast<int>(std::ceil(exactWidth(text, font)));
+  return static_cast<int>(std::ceil(Ruler(font).width(text)));
 }
 
 int textHeight(TextView text, const Font& font, int width) {
@@ -106,16 +149,7 @@ int textHeight(TextView text, const Font& font, int width) {
 }
 
 std::vector<Text> wrapped(TextView text, const Font& font, int width) {
-  std::vector<Text> lines;
-  for (const Text& paragraph : splitLines(text)) {
-    TextView rest = paragraph;
-    do {
-      const size_t count = lineLength(rest, font, width);
-      lines.emplace_back(withoutFinalBlanks(rest.substr(0, count)));
-      rest.remove_prefix(count);
-    } while (!rest.empty());
-  }
-  return lines;
+  return wrappedBy(text, Ruler(font), width);
 }
 
 namespace {
@@ -243,15 +277,17 @@ Paragraph::Paragraph(TextView text, const Font& font, Size box, Wrap wrap)
 }
 
 bool Paragraph::layOut(TextView text, Wrap wrap) {
-  lines_ = wrap == Wrap::Words ? wrapped(text, font_, box_.width)
+  const Ruler ruler(font_);
+  lines_ = wrap == Wrap::Words ? wrappedBy(text, ruler, box_.width)
                                : std::vector{Text(withoutFinalBlanks(text))};
   while (!lines_.empty() && lines_.back().empty()) lines_.pop_back();
+  widths_.clear();
+  for (const Text& line : lines_) widths_.push_back(ruler.width(line));
   if (lines_.empty()) return true;
   // The last line needs no room for the space under it.
   const double height = static_cast<double>(lines_.size()) * lineHeight(font_) - em(font_) / 10;
-  return height <= box_.height && std::ranges::all_of(lines_, [&](const Text& line) {
-           return exactWidth(line, font_) <= box_.width;
-         });
+  return height <= box_.height &&
+         std::ranges::all_of(widths_, [&](double width) { return width <= box_.width; });
 }
 
 std::vector<QPointF> Paragraph::corners(Point topLeft, Align align) const {
@@ -264,8 +300,9 @@ std::vector<QPointF> Paragraph::corners(Point topLeft, Align align) const {
   const double share = centred ? 0.5 : align == Align::Right ? 1 : 0;
   const InkGauge gauge(font_);
   std::vector<QPointF> corners;
-  for (const Text& line : lines_) {
-    const double width = exactWidth(line, font_);
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    const Text& line = lines_[i];
+    const double width = widths_[i];
     double x = topLeft.x + (share > 0 ? (box_.width - width) * share : 0);
     if (font_.face != Face::Mono) {
       // A letter that reaches out of its advance, as j does, is kept in the box if there is room.

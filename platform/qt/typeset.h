@@ -34,6 +34,7 @@ class Paragraph {
   Font font_;
   Size box_;
   std::vector<Text> lines_;
+  std::vector<double> widths_;  ///< Of each line, in twips.
   bool fits_;
 };
 

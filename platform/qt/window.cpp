@@ -30,7 +30,7 @@ Look lookOf(const FormLook& look, Size screen) {
 }  // namespace
 
 FormPeer::FormPeer(Window& window, Size screen, const FormLook& look)
-    : CanvasPeer(window, new QWidget(&window.stage()), lookOf(look, screen)),
+    : CanvasPeer(window, new Surface(&window.stage()), lookOf(look, screen)),
       interior_(new QWidget(widget())) {
   interior_->installEventFilter(this);
 }
@@ -212,6 +212,8 @@ void Window::present(std::vector<Form*> stack) {
     inView = inView || form == screen;
     const auto& peer = peerOf<FormPeer>(*form);
     peer.widget()->setVisible(inView);
+    // What lies under a form need not be painted, but a dialog leaves it in view.
+    peer.interior()->setAttribute(Qt::WA_OpaquePaintEvent, !form->isDialog());
     if (QMenuBar* bar = peer.menuBarIfAny()) bar->setEnabled(form == top);
   }
   if (top && top != covered) {

@@ -28,6 +28,8 @@ class FormPeer : public CanvasPeer {
 
  private:
   void paint(QPainter& painter) override;
+  /// Only the window knows whether the form is a dialog, once it is made.
+  bool opaque() const override { return interior_->testAttribute(Qt::WA_OpaquePaintEvent); }
 
   QWidget* interior_;
   QMenuBar* menuBar_ = nullptr;
@@ -96,6 +98,8 @@ class Window : public QWidget {
   std::optional<Duration> lastPressAt_;
 };
 
+/// What must be settled before the application object is made.
+void prepareToolkit();
 /// Gives the application our flat style, whatever the desktop's theme.
 void installStyle();
 void drawFlatBorder(QPainter& painter, const QRect& box, const QColor& color, int width);

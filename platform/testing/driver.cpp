@@ -66,8 +66,11 @@ QPoint pixelOf(Window& window, Point onScreen) {
   return window.stage().pos() + (toQt(onScreen) * window.zoom()).toPoint();
 }
 
+// What is posted while posted events are being sent, such as the paint that follows a layout,
+// waits for another round: without it, the next step would be charged for this one's paint.
 void flush() {
   QCoreApplication::processEvents();
+  QCoreApplication::sendPostedEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -111,6 +114,11 @@ void Driver::restart() {
   if (QGuiApplication::platformName() == "offscreen") window.setGeometry(0, 0, 1024, 768);
   window.show();
   window.activateWindow();
+  // On a real display, the window is painted once the server has mapped it: that first paint
+  // belongs to the start, not to the first click.
+  if (QGuiApplication::platformName() != "offscreen") {
+    (void)QTest::qWaitForWindowExposed(window.windowHandle());
+  }
   flush();
 }
 

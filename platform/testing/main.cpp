@@ -14,7 +14,7 @@ extern "C" const char* __lsan_default_options() {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   if (qEnvironmentVariableIsEmpty("TASSEIN_ON_DISPLAY")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  qputenv("QT_XCB_GL_INTEGRATION", "none");
+  platform::prepareToolkit();
   qputenv("LC_ALL", "C.UTF-8");
   // Without a display, Qt warns of each window call that it has no use for.
   qputenv("QT_LOGGING_RULES", "default.warning=false");
