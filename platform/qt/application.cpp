@@ -1,8 +1,14 @@
+#include <sys/socket.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSessionManager>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QWindow>
+#include <csignal>
+#include <optional>
 
 #include "platform/qt/window.h"
 #include "platform/ui/desktop.h"
@@ -15,6 +21,19 @@ class RealMachine : public Machine {
   Duration now() const override {
     return std::chrono::duration_cast<Duration>(
         std::chrono::steady_clock::now().time_since_epoch());
+  }
+
+  // An X server stamps events with the milliseconds of the same monotonic clock, cut to 32 bits.
+  // A server with a clock of its own is told by a time stamp that is far off; its offset is then
+  // the smallest seen, that of the event handled soonest after it happened.
+  Duration whenInput(std::uint64_t stamp) const override {
+    const Duration now = this->now();
+    const auto age = static_cast<std::int32_t>(static_cast<std::uint32_t>(now.count()) -
+                                               static_cast<std::uint32_t>(stamp));
+    if (age >= 0 && Duration(age) < kPlausibleDelay) return now - Duration(age);
+    const Duration offset = now - Duration(stamp);
+    if (!offset_ || offset < *offset_) offset_ = offset;
+    return Duration(stamp) + *offset_;
   }
 
   void beep() override { QApplication::beep(); }
@@ -36,7 +55,9 @@ class RealMachine : public Machine {
     return QStandardPaths::findExecutable(toQt(program), {QCoreApplication::applicationDirPath()});
   }
 
+  static constexpr Duration kPlausibleDelay{60'000};
   bool handedOver_ = false;
+  mutable std::optional<Duration> offset_;
 };
 
 // X repeats a held key as a release and a press at the same instant. Qt misses the repeat whenever
@@ -62,6 +83,41 @@ class RepeatMarker : public QObject {
   quint64 releasedAt_ = 0;
 };
 
+// The end of the session, or a signal to stop, ends the program with a last save. A signal only
+// writes to a pipe, which the event loop reads.
+class Stopper : public QObject {
+ public:
+  explicit Stopper(Desktop& desktop) : desktop_(desktop) {
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipe_) != 0) return;
+    writer_ = pipe_[0];
+    notifier_.emplace(pipe_[1], QSocketNotifier::Read);
+    connect(&*notifier_, &QSocketNotifier::activated, this, [this] {
+      char signal;
+      if (::read(pipe_[1], &signal, 1) == 1) stop();
+    });
+    struct sigaction action {};
+    action.sa_handler = [](int) {
+      const char signal = 1;
+      [[maybe_unused]] const auto written = ::write(writer_, &signal, 1);
+    };
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(signal, &action, nullptr);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { stop(); });
+  }
+
+ private:
+  void stop() {
+    desktop_.end();
+    QCoreApplication::exit();
+  }
+
+  Desktop& desktop_;
+  int pipe_[2] = {-1, -1};
+  std::optional<QSocketNotifier> notifier_;
+  static inline int writer_ = -1;
+};
+
 // Between two programs the desktop would show, and take the second half of a double click.
 void stayUntilCovered() {
   constexpr Duration kLongestStay(1000);
@@ -76,12 +132,6 @@ void stayUntilCovered() {
 void prepareToolkit() {
   // Nothing here uses OpenGL, whose drivers are slow to load and large.
   qputenv("QT_XCB_GL_INTEGRATION", "none");
-  // Qt fills the outline of every letter larger than 64 pixels at every paint: at 3840 x 2160,
-  // that is any text from 11 points up. Kept as bitmaps instead, the few large letters that the
-  // screens show cost little memory.
-  if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) {
-    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "640");
-  }
 }
 
 int runDesktop(
@@ -99,6 +149,7 @@ int runDesktop(
   RealMachine machine;
   std::shared_ptr<void> program;
   Desktop desktop(machine);
+  const Stopper stopper(desktop);
   const auto seed = std::chrono::system_clock::now().time_since_epoch().count();
   program = begin(desktop, Folder(QDir::currentPath().toStdString()), seed);
   desktop.settle();

@@ -1,4 +1,5 @@
 #include "platform/qt/canvas_peer.h"
+#include "platform/qt/window.h"
 
 namespace platform {
 namespace {
@@ -24,6 +25,7 @@ void CanvasPeer::add(Stroke::Figure figure, std::optional<Color> color) {
   const QRectF changed = toQt(stroke.extent().inset(-90, -90));
   drawing.add(std::move(stroke));
   interior()->update(QTransform::fromScale(zoom(), zoom()).mapRect(changed).toAlignedRect());
+  window_.noteChange(Attention::Change::Content, this);
 }
 
 bool CanvasPeer::takesFocus() const {
@@ -81,6 +83,7 @@ void CanvasPeer::click(Point at) {
 void Canvas::clear() {
   surface(*this).drawing.strokes.clear();
   surface(*this).interior()->update();
+  peer().window().noteChange(Attention::Change::Content, &peer());
 }
 
 void Canvas::setPenWidth(int width) {

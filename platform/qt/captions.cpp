@@ -13,7 +13,7 @@ namespace {
 
 const QColor kButtonFace(0xF1, 0xF3, 0xF7);
 constexpr int kFocusedEdge = 36;
-const QColor kDisabledText(0x8A, 0x8F, 0x99);
+constexpr Color kDisabledText = rgb(0x8A8F99);
 
 void tellWidget(QLabel& label, const QString& text) {
   label.setText(text);
@@ -42,7 +42,7 @@ class CaptionPeer : public PeerOf<Widget> {
     const std::optional<Rect> ink = caption.ink({box.left, box.top}, captionAlign());
     const std::optional<Rect> edge = outline();
     return {{this->look.text, box, this->look.fore, caption.fits(), ink,
-             keepsClear(ink, edge.value_or(this->bounds()), edge.has_value())}};
+             keepsClear(ink, edge.value_or(this->bounds()), edge.has_value()), drawnIn()}};
   }
 
  protected:
@@ -54,6 +54,7 @@ class CaptionPeer : public PeerOf<Widget> {
     return shows ? std::optional(this->bounds()) : std::nullopt;
   }
   virtual Paragraph::Wrap wrap() const { return Paragraph::Wrap::Words; }
+  virtual std::optional<Color> drawnIn() const { return std::nullopt; }
   bool opaque() const override { return this->look.back.has_value(); }
 
   void paintCaption(QPainter& painter, const QColor& color) const {
@@ -139,7 +140,10 @@ class PressablePeer : public CaptionPeer<Widget> {
   bool mouse(QMouseEvent& event) override {
     return event.type() == QEvent::MouseButtonDblClick && this->raise(this->owner()->onDoubleClick);
   }
-  QColor ink() const { return this->widget()->isEnabled() ? toQt(this->look.fore) : kDisabledText; }
+  QColor ink() const { return toQt(drawnIn().value_or(this->look.fore)); }
+  std::optional<Color> drawnIn() const override {
+    return this->widget()->isEnabled() ? std::nullopt : std::optional(kDisabledText);
+  }
 };
 
 class ButtonPeer : public PressablePeer<QPushButton> {
@@ -168,7 +172,7 @@ class ButtonPeer : public PressablePeer<QPushButton> {
       face = face.darker(108);
     }
     const int edge = button.hasFocus() ? kFocusedEdge : 14;
-    const QColor outline = !button.isEnabled() ? kDisabledText
+    const QColor outline = !button.isEnabled() ? toQt(kDisabledText)
                            : button.hasFocus() ? kAccent
                                                : kOutline;
     painter.setPen(QPen(outline, edge));

@@ -77,6 +77,7 @@ void Desktop::suspendRunning(std::coroutine_handle<> next, std::function<Duratio
 void Desktop::run(Form& form, Form::Handler& handler) {
   running_ = &handler;
   handler.next.resume();
+  handler.resumed = true;
   running_ = nullptr;
   const bool done = handler.task.handle().done();
   if (done) handler.task.await_resume();  // Any exception that is left is a bug: let it show.
@@ -129,21 +130,29 @@ void Desktop::settle() {
   window_->present(std::move(forms));
 }
 
-void Desktop::dispatch(Form& form, Task task) {
+void Desktop::dispatch(Form& form, Task task, Cause cause) {
   if (running_ || &form != top()) return;
-  run(form, form.addHandler(std::move(task)));
+  run(form, form.addHandler(std::move(task), cause));
   settle();
+}
+
+Cause Desktop::cause() const {
+  return running_ ? running_->cause : Cause::Press;
+}
+
+bool Desktop::answering() const {
+  return running_ && !running_->resumed;
 }
 
 void Desktop::requestClose() {
   Form* const form = screen();
-  if (!form || !form->hasCloseBox() || (form != top() && form == stack_.front().get())) {
-    for (const auto& each : stack_) each->interrupt();
-    unloadAll();
-    settle();
-  } else {
-    dispatch(*form, form->close());
-  }
+  if (form && form->hasCloseBox()) dispatch(*form, form->close());
+}
+
+void Desktop::end() {
+  for (const auto& each : stack_) each->interrupt();
+  unloadAll();
+  settle();
 }
 
 void Desktop::requestLeave() {

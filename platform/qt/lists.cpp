@@ -3,6 +3,7 @@
 #include <QStyledItemDelegate>
 
 #include "platform/qt/peer.h"
+#include "platform/qt/window.h"
 #include "platform/ui/controls.h"
 
 namespace platform {
@@ -25,6 +26,13 @@ class ListPeer : public PeerOf<QListWidget> {
   }
 
   bool takesFocus() const override { return true; }
+  bool takesDoubleClicks() const override { return true; }
+
+  /// The rows have changed: all of them are painted again, wherever the focus is.
+  void changed() {
+    widget()->viewport()->update();
+    window_.noteChange(Attention::Change::Content, this);
+  }
 
   int rowHeight() const {
     if (options_.rowHeight > 0) return options_.rowHeight;
@@ -48,7 +56,9 @@ class ListPeer : public PeerOf<QListWidget> {
       const std::optional<Rect> ink = line.ink({row.left + kIndent, row.top}, Align::MiddleLeft);
       // Rows meet one another, but the sides of the list show.
       const bool clear = keepsClear(ink, row.inset(kInkMargin, 0), false);
-      rows.push_back({fromQt(item->text()), row, look.fore, line.fits(), ink, clear});
+      const std::optional<Color> drawnIn =
+          item->isSelected() ? std::optional(kWhite) : std::nullopt;
+      rows.push_back({fromQt(item->text()), row, look.fore, line.fits(), ink, clear, drawnIn});
     }
     return rows;
   }
@@ -214,18 +224,22 @@ Text ListBox::row(int index) const {
 }
 
 void ListBox::setRow(int index, TextView text) {
+  if (index < 0) return;
   while (count() <= index) rowsOf(*this).addItem(QString());
-  if (index >= 0) rowsOf(*this).item(index)->setText(toQt(text));
+  rowsOf(*this).item(index)->setText(toQt(text));
+  peerOf<ListPeer>(*this).changed();
 }
 
 void ListBox::setRows(const std::vector<Text>& rows) {
   rowsOf(*this).clear();
-  for (const Text& text : rows) add(text);
+  for (const Text& text : rows) rowsOf(*this).addItem(toQt(text));
+  peerOf<ListPeer>(*this).changed();
 }
 
 void ListBox::remove(int index) {
   if (selected() == index) select(std::nullopt);
   delete rowsOf(*this).takeItem(index);
+  peerOf<ListPeer>(*this).changed();
 }
 
 std::optional<int> ListBox::selected() const {
@@ -246,6 +260,7 @@ ComboBox::ComboBox(Container& parent, const Look& look, Entry entry)
 void ComboBox::setRows(const std::vector<Text>& rows) {
   rowsOf(*this).clear();
   for (const Text& text : rows) rowsOf(*this).addItem(toQt(text));
+  peer().window().noteChange(Attention::Change::Content, &peer());
 }
 
 std::optional<int> ComboBox::selected() const {

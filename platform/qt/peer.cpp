@@ -89,6 +89,11 @@ void Peer::setText(TextView text) {
   if (look.text == text) return;
   look.text = text;
   widget_->update();
+  if (owner_) window_.noteChange(Attention::Change::Content, this);
+}
+
+bool Peer::takesDoubleClicks() const {
+  return owner_ && owner_->onDoubleClick;
 }
 
 bool Peer::live() const {
@@ -104,7 +109,7 @@ Point Peer::twips(QPointF pixels) const {
 }
 
 void Peer::dispatch(Task task) {
-  owner_->form().desktop().dispatch(owner_->form(), std::move(task));
+  owner_->form().desktop().dispatch(owner_->form(), std::move(task), window_.input());
 }
 
 bool Peer::eventFilter(QObject* watched, QEvent* event) {
@@ -125,11 +130,19 @@ bool Peer::eventFilter(QObject* watched, QEvent* event) {
       auto& mouseEvent = static_cast<QMouseEvent&>(*event);
       const bool otherButton =
           event->type() != QEvent::MouseMove && mouseEvent.button() != Qt::LeftButton;
-      return otherButton || !live() || window_.isStray(mouseEvent) || mouse(mouseEvent);
+      return otherButton || !live() || window_.isStray(mouseEvent, *this) || mouse(mouseEvent);
     }
-    case QEvent::KeyPress: return !live() || key(static_cast<QKeyEvent&>(*event));
+    case QEvent::KeyPress: {
+      auto& pressed = static_cast<QKeyEvent&>(*event);
+      const int code = pressed.key();
+      const bool presses = code == Qt::Key_Return || code == Qt::Key_Enter ||
+                           code == Qt::Key_Escape || code == Qt::Key_Space;
+      const Window::Answering answering(window_, presses ? Cause::Press : Cause::Typing);
+      return !live() || key(pressed);
+    }
     case QEvent::InputMethod: {
       if (owner_->form().keysHeld()) return true;
+      const Window::Answering answering(window_, Cause::Typing);
       // This is how a letter typed with a dead key arrives.
       const QString committed = static_cast<QInputMethodEvent&>(*event).commitString();
       if (committed.isEmpty()) return false;
@@ -230,7 +243,9 @@ Rect Control::at() const {
 }
 
 void Control::place(Rect at) {
-  if (std::exchange(peer_->look.at, at) != at) peer_->refresh();
+  if (std::exchange(peer_->look.at, at) == at) return;
+  peer_->refresh();
+  peer_->window().noteChange(Attention::Change::Place, peer_);
 }
 
 void Control::moveTo(Point topLeft) {
@@ -263,11 +278,11 @@ Font Control::font() const {
 
 // A handler often sets again what a control already shows; only a change is painted.
 void Control::setFont(Font font) {
-  if (std::exchange(peer_->look.font, font) != font) peer_->refreshLook();
+  if (std::exchange(peer_->look.font, font) != font) restyle();
 }
 
 void Control::setFore(Color color) {
-  if (std::exchange(peer_->look.fore, color) != color) peer_->refreshLook();
+  if (std::exchange(peer_->look.fore, color) != color) restyle();
 }
 
 void Control::setBack(Color color) {
@@ -278,11 +293,16 @@ void Control::setColors(Color fore, Color back) {
   const bool same = peer_->look.fore == fore && peer_->look.back == back;
   peer_->look.fore = fore;
   peer_->look.back = back;
-  if (!same) peer_->refreshLook();
+  if (!same) restyle();
 }
 
 void Control::setAlign(Align align) {
-  if (std::exchange(peer_->look.align, align) != align) peer_->refreshLook();
+  if (std::exchange(peer_->look.align, align) != align) restyle();
+}
+
+void Control::restyle() {
+  peer_->refreshLook();
+  peer_->window().noteChange(Attention::Change::Look, peer_);
 }
 
 bool Control::visible() const {
@@ -290,9 +310,10 @@ bool Control::visible() const {
 }
 
 void Control::setVisible(bool visible) {
-  if (visible && !peer_->look.visible && (kind_ == Kind::Frame || kind_ == Kind::Button))
-    peer_->window().noteChange();
-  peer_->look.visible = visible;
+  if (std::exchange(peer_->look.visible, visible) != visible) {
+    const bool panel = kind_ == Kind::Frame || kind_ == Kind::Button;
+    peer_->window().noteChange(panel ? Attention::Change::Panel : Attention::Change::Shown, peer_);
+  }
   peer_->widget()->setVisible(visible);
 }
 

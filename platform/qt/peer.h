@@ -24,6 +24,8 @@ struct Inscription {
   std::optional<Rect> ink{};
   /// They keep off the edges that show, and within those that do not.
   bool clear = true;
+  /// The colour that the letters are drawn in, when it is not `fore`: greyed, or selected.
+  std::optional<Color> drawnIn{};
 };
 
 /// Letters nearer than a pixel of the design screen to an edge that shows, such as a border or the
@@ -58,6 +60,8 @@ class Peer : public QObject {
   /// Where the controls that stand in this one go.
   virtual QWidget* interior() const { return widget_; }
   virtual bool takesFocus() const { return false; }
+  /// Whether a double click on it is one choice, rather than two clicks.
+  virtual bool takesDoubleClicks() const;
   /// Shown, and enabled, as are its parents.
   bool live() const;
   virtual std::vector<Inscription> inscriptions() const { return {}; }
@@ -72,6 +76,8 @@ class Peer : public QObject {
   }
 
   Look look;
+  /// How many times a program has changed what it shows.
+  mutable int changes = 0;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/qt/peer.h"
+#include "platform/qt/window.h"
 #include "platform/ui/controls.h"
 
 namespace platform {
@@ -111,6 +112,7 @@ class SingleLinePeer : public EditPeer {
     if (same) return;
     edit().setText(toQt(text));
     restyle();
+    window_.noteChange(Attention::Change::Content, this);
   }
   void setCaret(int position) override { edit().setCursorPosition(position); }
 
@@ -175,8 +177,10 @@ class MultiLinePeer : public EditPeer {
     return replaced(fromQt(edit().document()->toRawText()), u"\u2029", u"\r\n");
   }
   void setText(TextView text) override {
+    if (text == this->text()) return;
     edit().setPlainText(toQt(join(splitLines(text), u"\n")));
     restyle();
+    window_.noteChange(Attention::Change::Content, this);
   }
   void setCaret(int position) override {
     QTextCursor cursor = edit().textCursor();

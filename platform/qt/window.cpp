@@ -1,6 +1,7 @@
 #include "platform/qt/window.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QMenu>
 #include <QScreen>
 #include <algorithm>
@@ -13,9 +14,8 @@ namespace platform {
 namespace {
 
 constexpr int kCaptionHeight = 300;
-/// A key pressed this soon after the one before it was typed ahead, if the screen changed between:
-/// a child cannot read a new screen, or even notice it, so fast.
-constexpr Duration kTypedAhead(400);
+/// Alt+F4 held down, or a window manager that asks again, is one request.
+constexpr Duration kRepeatedLeave(1000);
 const QColor kCaptionBack(0x1B, 0x22, 0x33);
 
 Look lookOf(const FormLook& look, Size screen) {
@@ -146,53 +146,64 @@ void Window::paintEvent(QPaintEvent*) {
   painter.fillRect(0, 0, width(), caption_.height(), kCaptionBack);
 }
 
+// The desktop's close, from a window manager's Alt+F4, its close button or a task bar, is the
+// form's own way out. Only the end of the session, or a signal, ends the program with work under
+// way, and then the window is closed once the program has ended.
 void Window::closeEvent(QCloseEvent* event) {
-  // A window manager turns Alt+F4 into a request to close, while the key is still down.
-  if (QGuiApplication::queryKeyboardModifiers() & Qt::AltModifier) {
-    leave();
-    event->ignore();
-    return;
-  }
-  desktop_.requestClose();
   event->setAccepted(desktop_.ended());
+  if (!desktop_.ended()) leave(desktop_.machine().now());
 }
 
-// Keys reach the window itself before they reach the focused widget.
+// Keys reach the window itself before they reach the focused widget, and so does the pointer.
 bool Window::Keyboard::eventFilter(QObject* watched, QEvent* event) {
-  if (!watched->isWindowType() || event->type() != QEvent::KeyPress) return false;
+  if (!watched->isWindowType()) return false;
+  if (event->type() == QEvent::MouseMove) {
+    window_.noteMove(static_cast<QMouseEvent&>(*event).globalPosition().toPoint());
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<QKeyEvent&>(*event);
   // Without a window manager, Alt+F4 arrives as a key.
   if (key.key() == Qt::Key_F4 && key.modifiers() & Qt::AltModifier) {
-    if (!key.isAutoRepeat()) window_.leave();
+    if (!key.isAutoRepeat()) window_.leave(window_.desktop_.machine().whenInput(key.timestamp()));
     return true;
   }
   const Form* const top = window_.desktop_.top();
   return (top && top->keysHeld()) || window_.isTypedAhead(key);
 }
 
-// Children press Enter twice. When the first press brought up a new form, message box, frame or
-// button, the second would act on what the child has not seen yet. Any other key, typing or an
-// arrow, goes through at once, and so does a press that follows it.
+// Children press Enter twice. When the first press brought up something new, the second would
+// act on what the child has not seen yet. Keys are timed by when they were pressed: a program
+// that was busy finds them waiting, pressed before the screen they would act on.
 bool Window::isTypedAhead(const QKeyEvent& key) {
   if (key.isAutoRepeat()) return false;
   const bool presses = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter ||
                        key.key() == Qt::Key_Escape || key.key() == Qt::Key_Space;
-  if (presses && typingAheadFor() > Duration::zero()) return true;
-  lastPressAt_ = presses ? std::optional(desktop_.machine().now()) : std::nullopt;
-  changesAtLastPress_ = changes_;
-  return false;
+  const bool modifier = key.key() == Qt::Key_Alt || key.key() == Qt::Key_AltGr ||
+                        key.key() == Qt::Key_Shift || key.key() == Qt::Key_Control ||
+                        key.key() == Qt::Key_Meta;
+  if (!modifier) lastLeave_.reset();
+  return attention_.isTypedAhead(presses, desktop_.machine().whenInput(key.timestamp()));
 }
 
-// Alt+F4 presses, as Enter does: a question that it brings up is new to the child.
-void Window::leave() {
-  lastPressAt_ = desktop_.machine().now();
-  changesAtLastPress_ = changes_;
+// A request that a held key repeats, or that comes again while its question shows, does nothing
+// more: it is one request until another key or a click comes. A question that it brings up is new
+// to the child, as after Enter.
+void Window::leave(Duration requestedAt) {
+  const bool repeated = lastLeave_ && requestedAt < *lastLeave_ + kRepeatedLeave;
+  lastLeave_ = requestedAt;
+  if (repeated || attention_.isTypedAhead(true, requestedAt)) return;
   desktop_.requestLeave();
 }
 
 Duration Window::typingAheadFor() const {
-  if (!lastPressAt_ || changes_ == changesAtLastPress_) return Duration::zero();
-  return std::max(Duration::zero(), *lastPressAt_ + kTypedAhead - desktop_.machine().now());
+  return attention_.typingAheadFor(desktop_.machine().now());
+}
+
+void Window::noteChange(Attention::Change change, const Peer* peer) {
+  if (peer) ++peer->changes;
+  const auto cause = desktop_.running() ? std::optional(desktop_.cause()) : std::nullopt;
+  if (Attention::isNew(change, cause, desktop_.answering())) attention_.note(change);
 }
 
 void Window::present(std::vector<Form*> stack) {
@@ -218,9 +229,11 @@ void Window::present(std::vector<Form*> stack) {
   }
   if (top && top != covered) {
     top->peer().widget()->raise();
-    noteChange();
+    attention_.note(Attention::Change::Form);
   }
   if (top) focusWithin(*top);
+  if (top && !pointerAtStart_) pointerAtStart_ = QCursor::pos();
+  attention_.shown(desktop_.machine().now());
 
   if (screen) {
     caption_.setText(toQt(screen->text()));
@@ -242,15 +255,39 @@ bool Window::isOnTop(const Form& form) const {
   return desktop_.top() == &form;
 }
 
-bool Window::isStray(const QMouseEvent& event) {
-  QWidget* const under = childAt(mapFromGlobal(event.globalPosition().toPoint()));
-  if (event.type() == QEvent::MouseButtonPress) {
-    pressed_ = under;
-    stray_ = false;
-  } else if (event.type() == QEvent::MouseButtonDblClick) {
-    stray_ = pressed_ != under;
+// The second half of a double click acts on nothing when the first half brought something new,
+// unless it lands on the control that takes double clicks, which has not changed. A press begun
+// in the program before this one, and all that follows it, acts on nothing either.
+bool Window::isStray(const QMouseEvent& event, const Peer& peer) {
+  const Duration pressedAt = desktop_.machine().whenInput(event.timestamp());
+  switch (event.type()) {
+    case QEvent::MouseButtonPress:
+      lastLeave_.reset();
+      pressed_ = &peer;
+      screensAtPress_ = attention_.screens();
+      formsAtPress_ = attention_.forms();
+      peerChangesAtPress_ = peer.changes;
+      stray_ = isBeforeFirstSight(pressedAt);
+      return stray_;
+    case QEvent::MouseButtonDblClick: {
+      const bool same = pressed_ == &peer && peer.takesDoubleClicks();
+      const bool changed =
+          same ? attention_.forms() != formsAtPress_ || peer.changes != peerChangesAtPress_
+               : attention_.screens() != screensAtPress_;
+      stray_ = stray_ || changed || isBeforeFirstSight(pressedAt);
+      return stray_;
+    }
+    default: return stray_ && (event.type() != QEvent::MouseMove || event.buttons());
   }
-  return stray_ && event.type() != QEvent::MouseMove;
+}
+
+bool Window::isBeforeFirstSight(Duration pressedAt) const {
+  const auto first = attention_.firstShown();
+  return first && !pointerMoved_ && pressedAt < *first + kDoubleClickTime;
+}
+
+void Window::noteMove(QPoint global) {
+  pointerMoved_ = pointerMoved_ || (pointerAtStart_ && global != *pointerAtStart_);
 }
 
 std::vector<QWidget*> Window::tabStops() const {

@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "platform/qt/attention.h"
+
 #include "platform/qt/canvas_peer.h"
 #include "platform/ui/form.h"
 
@@ -50,12 +52,27 @@ class Window : public QWidget {
   /// Shows the top of the stack, gives it the focus, and sleeps until a handler is due.
   void present(std::vector<Form*> stack);
   bool isOnTop(const Form& form) const;
-  /// Whether this is the second half of a double click whose first half changed the screen.
-  bool isStray(const QMouseEvent& event);
-  /// Something new came into view: a form, a frame or a button.
-  void noteChange() { ++changes_; }
+  /// Whether a press on that control was begun before the child could see what it would act on.
+  bool isStray(const QMouseEvent& event, const Peer& peer);
+  /// A control shows something else. Whether that makes a new screen depends on what caused it.
+  void noteChange(Attention::Change change, const Peer* peer = nullptr);
   /// How much longer Enter, Esc and Space would be taken as typed ahead, and dropped.
   Duration typingAheadFor() const;
+
+  /// Marks what the peer's handlers are answering while it handles an event.
+  class Answering {
+   public:
+    Answering(Window& window, Cause cause) : window_(window), before_(window.input_) {
+      window.input_ = cause;
+    }
+    ~Answering() { window_.input_ = before_; }
+
+   private:
+    Window& window_;
+    Cause before_;
+  };
+  /// What a user's action that is being handled is.
+  Cause input() const { return input_; }
 
  private:
   /// Sees every key before the widgets do.
@@ -69,7 +86,12 @@ class Window : public QWidget {
   };
 
   bool isTypedAhead(const QKeyEvent& key);
-  void leave();
+  /// Whether a press came so soon after the program's first screen, without the pointer moving
+  /// in between, that it was begun in the program before, such as the launcher.
+  bool isBeforeFirstSight(Duration pressedAt) const;
+  void noteMove(QPoint global);
+  /// Alt+F4, or the desktop's close: the form's own way out, once however long it is held.
+  void leave(Duration requestedAt);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -88,14 +110,17 @@ class Window : public QWidget {
   double zoom_ = 1.0 / kTwipsPerPixel;
   QColor margin_ = Qt::black;
   std::vector<Form*> stack_;
-  QPointer<QWidget> pressed_;
-  bool stray_ = false;
   Keyboard keyboard_{*this};
-  /// How many times the screen changed, and what that count was at the last key. That key's time,
-  /// if it was Enter, Esc or Space.
-  int changes_ = 0;
-  int changesAtLastPress_ = 0;
-  std::optional<Duration> lastPressAt_;
+  Attention attention_;
+  Cause input_ = Cause::Press;
+  /// The press that may have begun a double click, and what the screen was then.
+  QPointer<const Peer> pressed_;
+  int screensAtPress_ = 0, formsAtPress_ = 0, peerChangesAtPress_ = 0;
+  bool stray_ = false;
+  /// Where the pointer was when the first screen came, and whether it has moved since.
+  std::optional<QPoint> pointerAtStart_;
+  bool pointerMoved_ = false;
+  std::optional<Duration> lastLeave_;
 };
 
 /// What must be settled before the application object is made.

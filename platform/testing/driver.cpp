@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <set>
 
 #include "platform/qt/window.h"
 
@@ -83,6 +85,92 @@ QMenuBar* menuBarOf(const Form* form) {
   return form ? peerOf<FormPeer>(*form).menuBarIfAny() : nullptr;
 }
 
+std::string describe(const Control& control) {
+  static constexpr const char* kKinds[] = {"form",   "frame",    "picture box", "label", "button",
+                                           "option", "text box", "list",        "combo", "shape"};
+  const Rect at = control.at();
+  return std::string(kKinds[static_cast<int>(control.kind())]) + " [" + toUtf8(control.text()) +
+         "] at " +
+         QString::asprintf("{%d, %d, %d, %d}", at.left, at.top, at.width, at.height).toStdString();
+}
+
+/// The control on top at a pixel of the window, if there is one.
+const Control* controlAt(const Window& window, const Form* form, QPoint pixel) {
+  const QWidget* hit = window.childAt(pixel);
+  const Control* found = nullptr;
+  for (const Control* control : shownOn(form)) {
+    const QWidget* widget = control->peer().widget();
+    if (hit && (hit == widget || widget->isAncestorOf(hit))) {
+      if (!found || found->peer().widget()->isAncestorOf(widget) || found == form) found = control;
+    }
+  }
+  return found;
+}
+
+int distance(QRgb one, QRgb other) {
+  return std::max({std::abs(qRed(one) - qRed(other)), std::abs(qGreen(one) - qGreen(other)),
+                   std::abs(qBlue(one) - qBlue(other))});
+}
+
+/// Where two images of the same size differ, if they do.
+std::optional<QRect> difference(const QImage& one, const QImage& other) {
+  std::optional<QRect> area;
+  for (int y = 0; y < one.height(); ++y) {
+    const auto* a = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+    const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
+    if (std::equal(a, a + one.width(), b)) continue;
+    for (int x = 0; x < one.width(); ++x) {
+      // Letters and edges are smoothed alike, whichever way their box is painted, within a shade.
+      if (distance(a[x], b[x]) > 24)
+        area = area ? area->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
+    }
+  }
+  return area;
+}
+
+/// Whether letters of that colour stand out from the background in that part of the image, the
+/// background being the colour that most of the box's edge shows. Text whose colour is that of its
+/// background hides on purpose, and is not looked for.
+bool hasInk(const QImage& image, QRect box, QRgb ink) {
+  std::vector<QRgb> edge;
+  const auto pixel = [&](int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] | 0xFF000000;
+  };
+  for (int x = box.left(); x <= box.right(); ++x) {
+    edge.push_back(pixel(x, box.top()));
+    edge.push_back(pixel(x, box.bottom()));
+  }
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    edge.push_back(pixel(box.left(), y));
+    edge.push_back(pixel(box.right(), y));
+  }
+  std::ranges::sort(edge);
+  QRgb back = edge.front();
+  for (size_t i = 0, longest = 0; i < edge.size();) {
+    const size_t run = std::upper_bound(edge.begin() + i, edge.end(), edge[i]) - edge.begin() - i;
+    if (run > longest) std::tie(back, longest) = std::pair(edge[i], run);
+    i += run;
+  }
+  const int contrast = distance(back, ink);
+  if (contrast < 64) return true;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (2 * distance(line[x], ink) < contrast) return true;
+    }
+  }
+  return false;
+}
+
+// Such as "1920x1080".
+QSize sizeNamed(const QString& name, QSize otherwise) {
+  const QStringList wanted = name.split(u'x');
+  if (wanted.size() == 2 && wanted[0].toInt() > 0 && wanted[1].toInt() > 0) {
+    return {wanted[0].toInt(), wanted[1].toInt()};
+  }
+  return otherwise;
+}
+
 }  // namespace
 
 bool VirtualMachine::isInstalled(TextView program) const {
@@ -132,6 +220,98 @@ void Driver::settle(Here here) {
   desktop_->settle();
   flush();
   if (checksLayout) checkLayout(here);
+  if (checksLayout && checksPixels) checkPixels(here);
+}
+
+// What the window shows after its repaints must be what it shows when painted whole, and every
+// caption must be seen: a control that a change forgot to paint, or letters that the toolkit drew
+// empty, would pass every other check.
+void Driver::checkPixels(Here here) {
+  Window& window = desktop_->window();
+  const Form* const top = desktop_->top();
+  // On a real display, a menu that is open would show in the window's pixels.
+  if (!top || !window.isVisible() || QGuiApplication::platformName() != "offscreen") return;
+  // A sample of the steps is enough, as long as each form is looked at when it comes.
+  const bool arrived = std::exchange(lastLookedAt_, top) != top;
+  if (!arrived && ++stepsSinceLook_ < kStepsBetweenLooks) return;
+  stepsSinceLook_ = 0;
+  // A handler that a queued call ran may have left its paint for the next round.
+  flush();
+  const auto image = [](const QPixmap& pixmap) {
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  const QImage shown =
+      image(window.screen()->grabWindow(window.winId(), 0, 0, window.width(), window.height()));
+  const QImage fresh = image(window.grab());
+  if (shown.size() == fresh.size()) {
+    if (const auto area = difference(shown, fresh)) {
+      if (qEnvironmentVariableIsSet("TASSEIN_STALE")) {
+        shown.save(qEnvironmentVariable("TASSEIN_STALE") + "-shown.png");
+        fresh.save(qEnvironmentVariable("TASSEIN_STALE") + "-fresh.png");
+      }
+      const Control* control = controlAt(window, top, area->center());
+      fail(QString::asprintf("pixels {%d, %d, %d, %d} were not painted again", area->x(), area->y(),
+                             area->width(), area->height())
+                   .toStdString() +
+               (control ? " in the " + describe(*control) : std::string()),
+           here);
+    }
+  }
+  checkInk(fresh, here);
+
+  // Letters are drawn otherwise when they are large: each form is also seen on large screens.
+  if (!checksLargeScreens || !seenOnLargeScreens_.insert(typeid(*top).name()).second) return;
+  const QSize usual = window.size();
+  for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+    window.resize(size);
+    flush();
+    checkInk(image(window.grab()), here);
+  }
+  window.resize(usual);
+  flush();
+}
+
+void Driver::checkInk(const QImage& image, Here here) const {
+  const Window& window = desktop_->window();
+  const double zoom = window.zoom();
+  const auto pixels = [&](Rect at) {
+    return QRect(QPoint(qFloor(at.left * zoom), qFloor(at.top * zoom)),
+                 QPoint(qCeil(at.right() * zoom), qCeil(at.bottom() * zoom)));
+  };
+  for (const Control* control : shownOn(desktop_->top())) {
+    const Kind kind = control->kind();
+    if (kind != Kind::Label && kind != Kind::Button && kind != Kind::Option &&
+        kind != Kind::Frame && kind != Kind::List) {
+      continue;
+    }
+    const QWidget* widget = control->peer().widget();
+    QRegion visible = widget->visibleRegion();
+    if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+      visible &= list->viewport()->geometry();
+    }
+    for (const Inscription& each : control->peer().inscriptions()) {
+      if (std::ranges::all_of(each.text, [](char16_t c) { return c <= u' ' || c == 0xA0; })) {
+        continue;
+      }
+      // Letters partly covered by another control are not looked for.
+      const QRect letters = pixels(each.ink.value_or(each.at));
+      const QRect box = (visible & letters).boundingRect();
+      if (box.width() * 2 < letters.width() || box.height() * 2 < letters.height()) continue;
+      const QRect onScreen = box.translated(widget->mapTo(&window, QPoint())) & image.rect();
+      if (onScreen.isEmpty()) continue;
+      const QWidget* hit = window.childAt(onScreen.center());
+      if (hit != widget && !widget->isAncestorOf(hit)) continue;
+      if (!hasInk(image, onScreen, toQt(each.drawnIn.value_or(each.fore)).rgb())) {
+        fail("[" + toUtf8(each.text) + "] leaves no ink of its colour at " +
+                 QString::asprintf("{%d, %d, %d, %d}", onScreen.x(), onScreen.y(), onScreen.width(),
+                                   onScreen.height())
+                     .toStdString() +
+                 " on a window of " + std::to_string(image.width()) + "x" +
+                 std::to_string(image.height()) + ", in the " + describe(*control),
+             here);
+      }
+    }
+  }
 }
 
 void Driver::checkLayout(Here here) const {
@@ -234,16 +414,35 @@ Point Driver::aim(TextView text, Here here) {
   return sight.at.centre();
 }
 
-void Driver::mouse(Point onScreen, int clicks, Here here) {
+// Events are stamped on the virtual clock, except that a click that is not the second half of a
+// double click is stamped late enough that the toolkit does not take it for one.
+void Driver::mouse(Point onScreen, int clicks, Duration gap, Here here) {
   if (ended()) fail("the program has ended", here);
   Window& window = desktop_->window();
+  QWindow* const handle = window.windowHandle();
   const QPoint pixel = pixelOf(window, onScreen);
-  QTest::mouseMove(window.windowHandle(), pixel);
-  const auto start = std::chrono::steady_clock::now();
-  if (clicks == 1) QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
-  if (clicks == 2) QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, pixel);
-  flush();
-  reaction = (std::chrono::steady_clock::now() - start) / std::max(clicks, 1);
+  const QPointF global = handle->mapToGlobal(QPointF(pixel));
+  const auto send = [&](QEvent::Type type, Qt::MouseButtons held, Duration stamp) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    qt_handleMouseEvent(handle, pixel, global, held, button, type, {},
+                        static_cast<int>(stamp.count()));
+  };
+  Duration stamp = std::max(machine.time, lastClick_ + 2 * kDoubleClickTime);
+  send(QEvent::MouseMove, {}, stamp);
+  reaction = {};
+  for (int click = 0; click < clicks; ++click) {
+    if (click > 0) {
+      waits(gap, here);
+      stamp += gap;
+    }
+    lastClick_ = stamp;
+    const auto start = std::chrono::steady_clock::now();
+    send(QEvent::MouseButtonPress, Qt::LeftButton, stamp);
+    send(QEvent::MouseButtonRelease, {}, stamp);
+    flush();
+    reaction += (std::chrono::steady_clock::now() - start) / clicks;
+    if (ended()) break;
+  }
   settle(here);
 }
 
@@ -252,7 +451,7 @@ void Driver::click(TextView text, Here here) {
 }
 
 void Driver::click(Point onScreen, Here here) {
-  mouse(onScreen, 1, here);
+  mouse(onScreen, 1, {}, here);
 }
 
 void Driver::click(const Control& control, Here here) {
@@ -260,12 +459,12 @@ void Driver::click(const Control& control, Here here) {
   click(Point{corner.x + control.at().width / 2, corner.y + control.at().height / 2}, here);
 }
 
-void Driver::doubleClick(TextView text, Here here) {
-  doubleClick(aim(text, here), here);
+void Driver::doubleClick(TextView text, Duration gap, Here here) {
+  doubleClick(aim(text, here), gap, here);
 }
 
-void Driver::doubleClick(Point onScreen, Here here) {
-  mouse(onScreen, 2, here);
+void Driver::doubleClick(Point onScreen, Duration gap, Here here) {
+  mouse(onScreen, 2, gap, here);
 }
 
 void Driver::type(TextView text, Here here) {
@@ -279,9 +478,7 @@ void Driver::type(TextView text, Here here) {
       QCoreApplication::sendEvent(target, &composed);
     } else {
       if (character == u' ') looksBeforePressing(here);
-      QTest::sendKeyEvent(QTest::Click, desktop_->window().windowHandle(),
-                          static_cast<Qt::Key>(upper(character)), QChar(character),
-                          isDigit(character) ? Qt::ShiftModifier : Qt::NoModifier);
+      sendKey(upper(character), QChar(character), isDigit(character) ? int(Qt::ShiftModifier) : 0);
     }
     settle(here);
   }
@@ -317,7 +514,29 @@ void Driver::sendKey(Key key, Here here) {
   constexpr Qt::Key kCodes[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
                                 Qt::Key_Tab,    Qt::Key_Left,   Qt::Key_Up,        Qt::Key_Right,
                                 Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End};
-  QTest::keyClick(desktop_->window().windowHandle(), kCodes[static_cast<int>(key)]);
+  constexpr char16_t kTexts[] = {kEnter, kEscape, kBackspace, 127, u'\t'};
+  const int index = static_cast<int>(key);
+  sendKey(kCodes[index], index < 5 ? QString(QChar(kTexts[index])) : QString(), 0);
+  settle(here);
+}
+
+// Stamped on the virtual clock, at the window, where the keyboard reaches it.
+void Driver::sendKey(int code, const QString& text, int modifiers,
+                     std::optional<Duration> pressedAt) {
+  QWindow* const handle = desktop_->window().windowHandle();
+  const auto stamp = static_cast<quint64>(pressedAt.value_or(machine.time).count());
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, code, Qt::KeyboardModifiers(modifiers), text);
+    event.setTimestamp(stamp);
+    QCoreApplication::sendEvent(handle, &event);
+  }
+}
+
+void Driver::pressStamped(Key key, Duration pressedAt, Here here) {
+  constexpr Qt::Key kCodes[] = {Qt::Key_Return, Qt::Key_Escape};
+  if (static_cast<int>(key) > 1) fail("only Enter and Esc are stamped", here);
+  const char16_t text = key == Key::Enter ? kEnter : kEscape;
+  sendKey(kCodes[static_cast<int>(key)], QString(QChar(text)), 0, pressedAt);
   settle(here);
 }
 
@@ -352,12 +571,17 @@ void Driver::clickCloseBox(Here here) {
 }
 
 void Driver::pressAltF4(Here here) {
-  QTest::keyClick(desktop_->window().windowHandle(), Qt::Key_F4, Qt::AltModifier);
+  sendKey(Qt::Key_F4, {}, Qt::AltModifier);
   settle(here);
 }
 
 void Driver::closeFromDesktop(Here here) {
   desktop_->window().close();
+  settle(here);
+}
+
+void Driver::endSession(Here here) {
+  desktop_->end();
   settle(here);
 }
 
@@ -381,7 +605,8 @@ void Driver::actAtRandom(Random& random, const std::vector<Text>& words) {
   if (dice < 50 && !live.empty()) {
     const Control& control = *random.pick(live);
     const bool twice = random.below(control.kind() == Kind::List ? 2 : 6) == 0;
-    mouse(pointIn(cornerOf(control), control.at()), twice ? 2 : 1, Here::current());
+    mouse(pointIn(cornerOf(control), control.at()), twice ? 2 : 1, Duration(random.below(500)),
+          Here::current());
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
   } else if (dice < 53) {
     click(pointIn({0, 400}, {0, 0, machine.screen.width, machine.screen.height - 400}));
@@ -409,11 +634,7 @@ void Driver::screenshot(const std::string& name) {
   const QString folder = qEnvironmentVariable("TASSEIN_SHOTS");
   if (folder.isEmpty()) return;
   // Such as 1024x768; a size that does not read as one is the usual 1920x1080.
-  const QStringList wanted = qEnvironmentVariable("TASSEIN_SHOTS_SIZE").split(u'x');
-  QSize size(1920, 1080);
-  if (wanted.size() == 2 && wanted[0].toInt() > 0 && wanted[1].toInt() > 0) {
-    size = {wanted[0].toInt(), wanted[1].toInt()};
-  }
+  const QSize size = sizeNamed(qEnvironmentVariable("TASSEIN_SHOTS_SIZE"), QSize(1920, 1080));
   Window& window = desktop_->window();
   const QSize usual = window.size();
   window.resize(size);

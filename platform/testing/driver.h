@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <source_location>
 #include <vector>
 
 #include "platform/base/random.h"
 #include "platform/testing/printing.h"
 #include "platform/ui/desktop.h"
+
+class QImage;
+class QString;
 
 namespace platform {
 
@@ -17,6 +21,8 @@ using namespace std::chrono_literals;
 class VirtualMachine : public Machine {
  public:
   Duration now() const override { return time; }
+  /// The driver stamps its events with the milliseconds of this clock.
+  Duration whenInput(std::uint64_t stamp) const override { return Duration(stamp); }
   Size screenSize() const override { return screen; }
   void beep() override { ++beeps; }
   bool mayUsePrinter() const override { return false; }
@@ -43,6 +49,9 @@ struct Sight {
 
 enum class Key { Enter, Escape, Backspace, Delete, Tab, Left, Up, Right, Down, Home, End };
 
+/// How far apart the two halves of a double click come, unless a test says otherwise.
+inline constexpr Duration kDoubleClickGap{100};
+
 /// Plays the real widgets in process, on a virtual clock. It clicks where things are, so a covered
 /// control is missed, and after every step it checks that each text fits and each control is on the
 /// screen. An action that cannot be done ends the test.
@@ -64,8 +73,10 @@ class Driver {
   void click(TextView text, Here here = Here::current());
   void click(Point onScreen, Here here = Here::current());
   void click(const Control& control, Here here = Here::current());
-  void doubleClick(TextView text, Here here = Here::current());
-  void doubleClick(Point onScreen, Here here = Here::current());
+  /// The two halves come `gap` apart.
+  void doubleClick(TextView text, Duration gap = kDoubleClickGap, Here here = Here::current());
+  void doubleClick(Point onScreen, Duration gap = kDoubleClickGap, Here here = Here::current());
+  void doubleClick(TextView text, Here here) { doubleClick(text, kDoubleClickGap, here); }
   /// '\r' is Enter and '\b' Backspace. Circumflexes and diaereses come as a dead key's would.
   void type(TextView text, Here here = Here::current());
   void typeWithAlt(char letter, Here here = Here::current());
@@ -75,6 +86,8 @@ class Driver {
   void press(Key key, Here here = Here::current());
   /// Presses a key this long after the last one, without looking at the screen.
   void pressAhead(Key key, Duration after, Here here = Here::current());
+  /// Enter or Esc, pressed at that time but handled now, as by a program that was busy.
+  void pressStamped(Key key, Duration pressedAt, Here here = Here::current());
   /// The captions of a menu and, if it has some, of one of its entries, with their "&".
   void chooseMenu(TextView menu, TextView entry = {}, Here here = Here::current());
   /// Clicks a menu of the bar, whose entries then stay open until a key or a click closes them.
@@ -82,8 +95,10 @@ class Driver {
   void clickCloseBox(Here here = Here::current());
   /// Alt+F4, as a window manager passes it on.
   void pressAltF4(Here here = Here::current());
-  /// The window is closed from the desktop, by its task bar or a logout.
+  /// The window is closed from the desktop: its task bar, or Alt+F4 through a window manager.
   void closeFromDesktop(Here here = Here::current());
+  /// The session ends, or the program is told to stop.
+  void endSession(Here here = Here::current());
   void waits(Duration duration, Here here = Here::current());
   /// One random click, key, menu choice or wait. `words` are typed whole now and then.
   void actAtRandom(Random& random, const std::vector<Text>& words);
@@ -108,6 +123,12 @@ class Driver {
   VirtualMachine machine;
   /// Off only where the texts are garbage, which no screen was designed for.
   bool checksLayout = true;
+  /// Whether each step also compares the window with the window painted afresh, and looks for the
+  /// ink of every caption.
+  bool checksPixels = true;
+  /// Whether the ink is also looked for on screens of 1920 x 1080 and 3840 x 2160, once for each
+  /// kind of form.
+  bool checksLargeScreens = false;
   /// The real time from the last click to the end of its repaint.
   std::chrono::duration<double, std::milli> reaction{};
 
@@ -118,11 +139,21 @@ class Driver {
   [[noreturn]] void fail(const std::string& what, Here here) const;
   Point aim(TextView text, Here here);
   void checkLayout(Here here) const;
-  void mouse(Point onScreen, int clicks, Here here);
+  void checkPixels(Here here);
+  void checkInk(const QImage& image, Here here) const;
+  void mouse(Point onScreen, int clicks, Duration gap, Here here);
   void looksBeforePressing(Here here);
   void sendKey(Key key, Here here);
+  void sendKey(int code, const QString& text, int modifiers,
+               std::optional<Duration> pressedAt = std::nullopt);
 
   std::unique_ptr<Desktop> desktop_;
+  Duration lastClick_{-kDoubleClickTime};
+  /// The kinds of form already looked at on large screens.
+  std::set<std::string> seenOnLargeScreens_;
+  static constexpr int kStepsBetweenLooks = 3;
+  const Form* lastLookedAt_ = nullptr;
+  int stepsSinceLook_ = 0;
 };
 
 }  // namespace platform

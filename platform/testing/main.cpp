@@ -20,7 +20,5 @@ int main(int argc, char** argv) {
   qputenv("QT_LOGGING_RULES", "default.warning=false");
   const QApplication application(argc, argv);
   platform::installStyle();
-  // QTest puts 500 ms between two clicks that are not a double one.
-  QApplication::setDoubleClickInterval(400);
   return RUN_ALL_TESTS();
 }

@@ -153,6 +153,23 @@ TEST_F(Forms, AListChoosesOnlyARow) {
   EXPECT_EQ(chosen, (std::vector{1, 6}));
 }
 
+// Each of these steps changes what a control shows, and the driver compares every screen with the
+// same screen painted afresh, so a control left unpainted fails the step.
+TEST_F(Forms, EveryChangeShowsAtOnce) {
+  Page& page = push<Page>();
+  page.list.setRows({u"un", u"deux", u"trois", u"quatre"});
+  int round = 0;
+  page.list.onChoose = [&](int) {
+    ++round;
+    page.list.setRows({u"cinq" + Text(round, u'!'), u"six", u"sept" + Text(round, u'!'), u"huit"});
+  };
+  for (const TextView row : {u"deux", u"six", u"six"}) {
+    doubleClick(row);
+    waits(1s);
+  }
+  EXPECT_TRUE(sees(u"sept!!!"));
+}
+
 TEST_F(Forms, TheSecondHalfOfADoubleClickDoesNotReachTheNextScreen) {
   Page& first = push<Page>();
   int pressed = 0;
@@ -222,7 +239,184 @@ TEST_F(Forms, AnEnterTypedAheadOfANewScreenDoesNotActOnIt) {
   EXPECT_EQ(again, 2);
 }
 
-TEST_F(Forms, AltF4TakesAFormsWayOutAndNeverEndsTheProgramOnItsOwn) {
+// A screen is new when a press shows anything on it, whatever changes; not when the clock or an
+// animation does. Enter pressed 80 ms after it is dropped, 450 ms after it is taken.
+TEST_F(Forms, WhateverAPressShowsIsNewToTheChild) {
+  struct Case {
+    const char* what;
+    std::function<void(Page&)> change;
+    bool isNew;
+  };
+  const Case cases[] = {
+      {"a caption", [](Page& page) { page.label.setText(u"suite"); }, true},
+      {"a picture",
+       [](Page& page) {
+         page.picture.print({120, 120}, u"vu");
+       },
+       true},
+      {"a box emptied and moved",
+       [](Page& page) {
+         page.box.clear();
+         page.box.moveTo({120, 200});
+       },
+       true},
+      {"the rows of a list",
+       [](Page& page) {
+         page.list.setRows({u"a", u"b"});
+       },
+       true},
+      {"nothing", [](Page&) {}, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    restart();
+    Page& page = push<Page>();
+    page.box.setText(u"12");
+    page.list.setRows({u"x"});
+    int pressed = 0;
+    page.ok.onClick = [&] {
+      ++pressed;
+      each.change(page);
+    };
+    pressAhead(Key::Enter, 1s);
+    pressAhead(Key::Enter, 80ms);
+    EXPECT_EQ(pressed, each.isNew ? 1 : 2);
+    pressAhead(Key::Enter, 450ms);
+    EXPECT_EQ(pressed, each.isNew ? 2 : 3);
+  }
+
+  // What a clock changes is no new screen: timed play loses no key.
+  Page& page = push<Page>();
+  int pressed = 0, ticks = 0;
+  page.ok.onClick = [&] { ++pressed; };
+  Timer clock(page, 30ms);
+  clock.onTick = [&] {
+    page.label.setText(Text(++ticks % 10, u'x'));
+    page.picture.print({120, 120}, u"x");
+  };
+  clock.start();
+  waits(1s);
+  for (int i = 0; i < 5; ++i) pressAhead(Key::Enter, 80ms);
+  EXPECT_EQ(pressed, 5);
+}
+
+// A key waits in the queue while the program is busy: it is timed by when it was pressed.
+TEST_F(Forms, AKeyIsTimedByWhenItWasPressed) {
+  {
+    Page& page = push<Page>();
+    Frame panel{page, {.at = {120, 3000, 3000, 1500}, .visible = false}};
+    Button more{panel, {.at = {120, 300, 1500, 500}, .text = u"encore"}, Button::Role::Default};
+    int again = 0;
+    more.onClick = [&] { ++again; };
+    page.ok.onClick = [&] {
+      panel.show();
+      more.setFocus();
+    };
+    waits(1s);
+    const Duration first = machine.time;
+    pressStamped(Key::Enter, first);
+    machine.time += 600ms;
+    pressStamped(Key::Enter, first + 100ms);
+    EXPECT_EQ(again, 0);
+    pressStamped(Key::Enter, first + 450ms);
+    EXPECT_EQ(again, 1);
+  }
+
+  // A program just started treats its first screen as new.
+  restart();
+  Page& started = push<Page>();
+  int pressed = 0;
+  started.ok.onClick = [&] { ++pressed; };
+  pressAhead(Key::Enter, 100ms);
+  EXPECT_EQ(pressed, 0);
+  pressAhead(Key::Enter, 400ms);
+  EXPECT_EQ(pressed, 1);
+}
+
+// The second half of a double click acts on nothing when the first half showed something new,
+// even on the same control; a list that takes double clicks still chooses with them.
+TEST_F(Forms, TheSecondHalfOfADoubleClickActsOnNothingNew) {
+  struct Case {
+    const char* what;
+    std::function<void(Page&, int&)> first;
+  };
+  const Case cases[] = {
+      {"a caption",
+       [](Page& page, int& acted) {
+         page.ok.onClick = [&] {
+           ++acted;
+           page.ok.setText(u"encore");
+         };
+       }},
+      {"a picture",
+       [](Page& page, int& acted) {
+         page.ok.onClick = [&] {
+           ++acted;
+           page.picture.print({120, 120}, u"vu");
+         };
+       }},
+      {"a form",
+       [](Page& page, int& acted) {
+         page.ok.onClick = [&] {
+           ++acted;
+           auto next = std::make_unique<Page>(page.desktop());
+           next->ok.onClick = [&] { ++acted; };
+           page.open(std::move(next));
+         };
+       }},
+  };
+  for (const Case& each : cases) {
+    for (const Duration gap : {80ms, 400ms}) {
+      SCOPED_TRACE(each.what + std::string(" ") + std::to_string(gap.count()));
+      restart();
+      Page& page = push<Page>();
+      int acted = 0;
+      each.first(page, acted);
+      doubleClick(Point{120 + 750, 2000 + 250}, gap);
+      EXPECT_EQ(acted, 1);
+    }
+  }
+
+  for (const Duration gap : {80ms, 400ms}) {
+    restart();
+    Page& page = push<Page>();
+    std::vector<int> selected, chosen;
+    page.list.setRows({u"a", u"b", u"c"});
+    page.list.onSelect = [&](int row) {
+      selected.push_back(row);
+      page.label.setText(page.list.row(row));
+    };
+    page.list.onChoose = [&](int row) { chosen.push_back(row); };
+    doubleClick(u"b", gap);
+    EXPECT_EQ(chosen, std::vector{1});
+    // Refilled under the pointer, it is new.
+    page.list.onSelect = [&](int row) {
+      selected.push_back(row);
+      page.list.setRows({u"d", u"e", u"f"});
+    };
+    waits(1s);
+    doubleClick(u"c", gap);
+    EXPECT_EQ(chosen, std::vector{1});
+    EXPECT_EQ(selected, (std::vector{1, 2}));
+  }
+
+  // Two clicks further apart than a double click both act.
+  Page& page = push<Page>();
+  int acted = 0;
+  page.ok.onClick = [&] {
+    ++acted;
+    page.ok.setText(Text(acted, u'!'));
+  };
+  click(page.ok);
+  waits(600ms);
+  click(page.ok);
+  EXPECT_EQ(acted, 2);
+}
+
+// Alt+F4, as a key or as a window manager's request, and any other close from the desktop take the
+// form's own way out, once however long they are held. Only the end of the session ends the
+// program with work under way.
+TEST_F(Forms, TheDesktopsCloseTakesAFormsWayOutAndNeverEndsTheProgramOnItsOwn) {
   struct Game : Blank {
     explicit Game(Desktop& desktop) : Blank(desktop) {
       setCloseBox(false);
@@ -234,38 +428,45 @@ TEST_F(Forms, AltF4TakesAFormsWayOutAndNeverEndsTheProgramOnItsOwn) {
     }
     Button quit{*this, {.at = {120, 120, 1500, 500}, .text = u"abandon"}};
   };
-  Blank& first = push();
-  Game& game = push<Game>();
-  pressAltF4();
-  EXPECT_EQ(caption(), u"ABANDON ?");
-  // A reflex Enter does not answer a question that the child has not read.
-  pressAhead(Key::Enter, 100ms);
-  EXPECT_EQ(caption(), u"ABANDON ?");
-  // A message box is left by its Cancel button, and a Yes or No question not at all.
-  pressAltF4();
-  EXPECT_EQ(caption(), u"ABANDON ?");
-  click(u"Non");
-  run(game, [&] { return game.message(u"", u"info"); });
-  pressAltF4();
-  EXPECT_EQ(desktop().top(), &game);
-  game.quit.hide();
-  pressAltF4();
-  EXPECT_EQ(desktop().top(), &game);
-  game.quit.show();
-  pressAltF4();
-  click(u"Oui");
-  EXPECT_EQ(desktop().top(), &first);
+  for (const bool byKey : {true, false}) {
+    restart();
+    const auto request = [&] { byKey ? pressAltF4() : closeFromDesktop(); };
+    const auto leave = [&] {
+      waits(1s);
+      request();
+    };
+    Blank& first = push();
+    Game& game = push<Game>();
+    leave();
+    EXPECT_EQ(caption(), u"ABANDON ?");
+    // Held down or asked again, it is one request; and a reflex Enter does not answer a question
+    // that the child has not read.
+    pressAhead(Key::Enter, 100ms);
+    request();
+    EXPECT_EQ(caption(), u"ABANDON ?");
+    // A message box is left by its Cancel button, and a Yes or No question not at all.
+    leave();
+    EXPECT_EQ(caption(), u"ABANDON ?");
+    click(u"Non");
+    run(game, [&] { return game.message(u"", u"info"); });
+    leave();
+    EXPECT_EQ(desktop().top(), &game);
+    game.quit.hide();
+    leave();
+    EXPECT_EQ(desktop().top(), &game);
+    game.quit.show();
+    leave();
+    click(u"Oui");
+    EXPECT_EQ(desktop().top(), &first);
 
-  // A form with a close box closes, as with the box, and the last one leaves the program.
-  pressAltF4();
-  EXPECT_TRUE(ended());
-}
+    // A form with a close box closes, as with the box, and the last one leaves the program.
+    leave();
+    EXPECT_TRUE(ended());
+  }
 
-TEST_F(Forms, ClosingTheWindowFromTheDesktopEndsTheProgram) {
   push();
-  Blank& top = push();
-  top.setCloseBox(false);
-  closeFromDesktop();
+  push<Game>();
+  endSession();
   EXPECT_TRUE(ended());
 }
 

@@ -75,6 +75,9 @@ class Control {
   Control(Form& form, Kind kind, Peer* peer);
 
  private:
+  /// Applies a change of colour, font or alignment.
+  void restyle();
+
   Form& form_;
   Kind kind_;
   Peer* peer_;

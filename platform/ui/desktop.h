@@ -30,12 +30,20 @@ class Desktop {
   Form* screen() const;
 
   /// Runs the handler of a user's action at once, unless its form is covered.
-  void dispatch(Form& form, Task task);
-  /// Closes the screen if it has a close box. Otherwise ends the program, as logging out expects.
+  void dispatch(Form& form, Task task, Cause cause = Cause::Press);
+  /// What the running handler answers; a press when none runs.
+  Cause cause() const;
+  bool running() const { return running_ != nullptr; }
+  /// Whether the running handler answers the event being handled, and has not waited since.
+  bool answering() const;
+  /// The close box: closes the screen if it has one.
   void requestClose();
-  /// Alt+F4: closes the screen if it has a close box, and otherwise asks the top form to `leave`.
-  /// It never ends the program on its own.
+  /// Alt+F4, or the desktop's close: closes the screen if it has a close box, and otherwise asks
+  /// the top form to `leave`. It never ends the program on its own.
   void requestLeave();
+  /// The session ends, or the program is told to stop: each form has a last word, such as a save,
+  /// and the program ends.
+  void end();
   /// Runs every handler that is due, then brings the window up to date.
   void settle();
   /// How long until a handler is due; nothing if none is waiting on the clock.

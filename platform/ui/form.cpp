@@ -66,11 +66,12 @@ Task Form::close() {
   co_return;
 }
 
-Form::Handler& Form::addHandler(Task task) {
+Form::Handler& Form::addHandler(Task task, std::optional<Cause> cause) {
   Task root = guarded(std::move(task));
   const auto first = root.handle();
-  return handlers_.emplace_back(
-      Handler{++lastHandlerId_, std::move(root), first, [now = clock()] { return now; }});
+  return handlers_.emplace_back(Handler{++lastHandlerId_, std::move(root), first,
+                                        [now = clock()] { return now; },
+                                        cause.value_or(desktop_.cause())});
 }
 
 Task Form::guarded(Task task) {
@@ -112,7 +113,7 @@ Task Timer::ticking() {
   const std::function<Duration()> period = [this] { return std::max(interval_, Duration(1)); };
   for (;;) {
     co_await form_.wait(period);
-    if (onTick) form_.start(onTick());
+    if (onTick) form_.addHandler(onTick(), Cause::Clock);
   }
 }
 

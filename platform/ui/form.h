@@ -22,6 +22,9 @@ struct FormLook {
 };
 
 enum class Buttons { Ok, OkCancel, YesNo };
+/// What a handler answers: a press of Enter, Esc or Space, a click or a menu; a key that types; or
+/// the clock. What it shows makes a new screen only in answer to the child.
+enum class Cause { Press, Typing, Clock };
 enum class Answer { Ok, Cancel, Yes, No };
 
 /// One screen. Its handlers are coroutines that belong to it and never run inside one another:
@@ -98,16 +101,21 @@ class Form : public Canvas {
   friend class Control;
   friend class Desktop;
   friend class Job;
+  friend class Timer;
 
   struct Handler {
     int id;
     Task task;
     std::coroutine_handle<> next;
     std::function<Duration()> due;
+    Cause cause;
     bool dropped = false;
+    /// Whether it has waited yet.
+    bool resumed = false;
   };
 
-  Handler& addHandler(Task task);
+  /// A handler takes the cause of the one that starts it, unless it is given one.
+  Handler& addHandler(Task task, std::optional<Cause> cause = std::nullopt);
   Task guarded(Task task);
   Task opening();
   void setHeld(bool held);

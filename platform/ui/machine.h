@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "platform/base/geometry.h"
 #include "platform/base/text.h"
@@ -16,6 +17,8 @@ class Machine {
 
   /// Monotonic.
   virtual Duration now() const = 0;
+  /// When, on the clock of `now`, a key or a button was pressed, from the time stamp of its event.
+  virtual Duration whenInput(std::uint64_t stamp) const = 0;
   /// The screen that the window presents, zoomed to the real one.
   virtual Size screenSize() const { return kDesignScreen; }
   virtual void beep() = 0;

@@ -165,7 +165,7 @@ TEST_F(Shell, AltF4AsksBeforeLeavingAndNeverEndsTheProgramOnItsOwn) {
 }
 
 // Whether from the welcome form or from a game, which has no close box.
-TEST_F(Shell, ClosingTheWindowTriesAFailedSaveOnceMore) {
+TEST_F(Shell, TheEndOfTheSessionTriesAFailedSaveOnceMore) {
   for (const bool enJeu : {false, true}) {
     restart();
     write(u"Léa.res", {});
@@ -179,7 +179,7 @@ TEST_F(Shell, ClosingTheWindowTriesAFailedSaveOnceMore) {
       click(u"Continuer ESSAI");
     }
     setProgress(u"A");
-    closeFromDesktop();
+    endSession();
     EXPECT_TRUE(ended());
     EXPECT_EQ(progress(), u"AB");
   }
