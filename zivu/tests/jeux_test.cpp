@@ -441,6 +441,30 @@ TEST(Jeux, TirettesChargesEachDoubleClickOfPressesKeptUp) {
   EXPECT_EQ(léa.Points(), -20);
 }
 
+TEST(Jeux, SecretTakesEnterAgainOnTheBoxAWrongPairEmptiedAsThatPair) {
+  Joueuse léa({{Sorte::Secret, {u"LE SEL."}}});
+  léa.Commence();
+  léa.type(u"aa\r");
+  léa.pressAhead(Key::Enter, 100ms);
+  léa.screenshot("zivu-secret-redit");
+  EXPECT_FALSE(léa.seesMessage());
+  EXPECT_EQ(léa.Points(), -5);
+  léa.type(u"bb\r");
+  EXPECT_EQ(léa.Points(), -10);
+  EXPECT_TRUE(léa.sees(u"N O N"));
+
+  // One letter is another answer, and the empty box Entered later is no repeat.
+  léa.type(u"d\r");
+  EXPECT_EQ(léa.caption(), u"ERREUR DE FRAPPE");
+  léa.click(u"OK");
+  léa.type(u"\b");
+  léa.waits(kDoubleClickTime + 50ms);
+  léa.type(u"\r");
+  EXPECT_EQ(léa.caption(), u"ERREUR DE FRAPPE");
+  léa.click(u"OK");
+  EXPECT_EQ(léa.Points(), -10);
+}
+
 TEST(Jeux, ADoubleClickOnAButtonCountsOnce) {
   const std::tuple<JeuDEssai, TextView, int> cas[] = {
       {AvecMot(Sorte::Crible, u"MER"), u"une lettre de plus", -10},
