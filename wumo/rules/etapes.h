@@ -45,7 +45,7 @@ struct Etape {
   TextView effort;
   /// Follows "Tu ne peux donc plus".
   TextView but;
-  /// Follows "Tu as abandonné dans".
+  /// Follows "Tu as abandonné dans" and "Tu as été assommé(e) dans".
   TextView lieu;
 };
 

@@ -7,13 +7,20 @@ namespace {
 
 using enum RaisonFin;
 
-RaisonFin Dans(const Etape& étape, RaisonFin surLaMuraille) {
-  return static_cast<RaisonFin>(static_cast<int>(surLaMuraille) + étape.numéro - 1);
+constexpr int kPremièreSalle = 2;
+
+/// A series of codes, one for each stage from `depuis` on.
+RaisonFin Dans(const Etape& étape, RaisonFin premier, int depuis = 1) {
+  return static_cast<RaisonFin>(static_cast<int>(premier) + étape.numéro - depuis);
+}
+
+TextView LieuDe(RaisonFin raison, RaisonFin premier, int depuis = 1) {
+  return Etape::Numéro(static_cast<int>(raison) - static_cast<int>(premier) + depuis).lieu;
 }
 
 Text Explication(RaisonFin raison, int niveauJoué) {
   if (raison < PointsEpuisés) {
-    return u"Tu as abandonné dans " + Text(Etape::Numéro(static_cast<int>(raison)).lieu) + u".";
+    return u"Tu as abandonné dans " + Text(LieuDe(raison, Abandon)) + u".";
   }
   if (raison < Assommé) {
     return u"Tu as épuisé tous tes points.\n"
@@ -21,6 +28,10 @@ Text Explication(RaisonFin raison, int niveauJoué) {
            u"Bon courage !";
   }
   if (raison == Assommé) return u"Tu as été assommé(e) par une pierre en grimpant à la muraille.";
+  if (raison >= AssomméDansLeChâteau) {
+    return u"Tu as été assommé(e) dans " +
+           Text(LieuDe(raison, AssomméDansLeChâteau, kPremièreSalle)) + u".";
+  }
 
   const Text bravo = u"BRAVO ! Tu es sorti(e) du château avec le diamant.\n";
   if (raison == NouveauNiveau) return bravo + u"Tu passes au niveau " + Str(niveauJoué + 1) + u".";
@@ -39,7 +50,7 @@ RaisonFin PointsEpuisésDans(const Etape& étape) {
 }
 
 RaisonFin AssomméDans(const Etape& étape) {
-  return étape.EstLaMuraille() ? Assommé : AbandonDans(étape);
+  return étape.EstLaMuraille() ? Assommé : Dans(étape, AssomméDansLeChâteau, kPremièreSalle);
 }
 
 Text TexteDeFin(RaisonFin raison, int niveauJoué) {

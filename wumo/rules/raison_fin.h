@@ -4,12 +4,21 @@
 
 namespace wumo {
 
-/// The end code of a game. The first two are the wall's; each room has the one after the last.
-enum class RaisonFin { Abandon = 1, PointsEpuisés = 7, Assommé = 13, Diamant, NouveauNiveau };
+/// The end code of a game. `Abandon`, `PointsEpuisés` and `Assommé` are the wall's, and each room
+/// has the code after the last; a fall in the rooms has its own series, from the kitchens'
+/// `AssomméDansLeChâteau` on. Codes keep their meaning: a new one goes after the others.
+enum class RaisonFin {
+  Abandon = 1,
+  PointsEpuisés = 7,
+  Assommé = 13,
+  Diamant,
+  NouveauNiveau,
+  AssomméDansLeChâteau,
+};
 
 RaisonFin AbandonDans(const Etape& étape);
 RaisonFin PointsEpuisésDans(const Etape& étape);
-/// The pupil was hit and will not try again. In a room, that is giving up.
+/// The pupil was hit and will not try again.
 RaisonFin AssomméDans(const Etape& étape);
 
 Text TexteDeFin(RaisonFin raison, int niveauJoué);

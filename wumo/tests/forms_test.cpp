@@ -160,8 +160,12 @@ TEST_P(ChaqueEtape, AfterAHitThePupilStartsTheStageAgainOrStops) {
   SeFaitAssommer();
   eleve.screenshot("wumo-aie-" + std::to_string(GetParam()));
   eleve.click(u"Non");
-  EXPECT_EQ(CodeDeFin(), GetParam() == 1 ? 13 : GetParam());
-  EXPECT_TRUE(eleve.sees(GetParam() == 1 ? u"Tu as été assommé(e)" : u"Tu as abandonné"));
+  eleve.screenshot("wumo-assomme-" + std::to_string(GetParam()));
+  EXPECT_EQ(CodeDeFin(), GetParam() == 1 ? 13 : 14 + GetParam());
+  const TextView où = GetParam() == 1 ? u"muraille." : Etape::Numéro(GetParam()).lieu;
+  EXPECT_TRUE(eleve.sees(u"Tu as été assommé(e)"));
+  EXPECT_TRUE(eleve.sees(où));
+  EXPECT_FALSE(eleve.sees(u"abandonné"));
   EXPECT_EQ(eleve.progress(), (Joueur{3, Points()}.Progression()));
 }
 

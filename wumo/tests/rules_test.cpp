@@ -3,6 +3,7 @@
 #include "calcul.h"
 #include "shell/testing/eleve.h"
 #include "wumo/rules/ascension.h"
+#include "wumo/rules/raison_fin.h"
 
 namespace wumo {
 namespace {
@@ -89,6 +90,35 @@ TEST(Joueur, RisesOnlyFromTheLevelReachedAndNeverPastTheLast) {
   EXPECT_TRUE(joueur.SortAvecLeDiamant(3));
   EXPECT_FALSE(joueur.SortAvecLeDiamant(4));
   EXPECT_EQ(joueur.Progression(), Text(u"DAs"));
+}
+
+// The results form tells each end apart, by a code that keeps its meaning as codes are added.
+TEST(RaisonFin, NamesTheWayAndThePlaceThatTheClimbEnded) {
+  const auto étape = [](int numéro) -> const Etape& { return Etape::Numéro(numéro); };
+  const Text épuisé =
+      u"Tu as épuisé tous tes points.\n"
+      u"Tu peux regagner des points en recommençant l'ascension de la muraille.\nBon courage !";
+  const Text bravo = u"BRAVO ! Tu es sorti(e) du château avec le diamant.\n";
+  const std::tuple<RaisonFin, int, Text> cas[] = {
+      {AbandonDans(étape(1)), 1, u"Tu as abandonné dans l'ascension de la muraille."},
+      {AbandonDans(étape(2)), 2, u"Tu as abandonné dans l'escalier des cuisines."},
+      {AbandonDans(étape(6)), 6, u"Tu as abandonné dans la salle du trésor."},
+      {PointsEpuisésDans(étape(1)), 7, épuisé},
+      {PointsEpuisésDans(étape(6)), 12, épuisé},
+      {AssomméDans(étape(1)), 13,
+       u"Tu as été assommé(e) par une pierre en grimpant à la muraille."},
+      {RaisonFin::Diamant, 14, bravo + u"Tu avais déjà réussi ce niveau."},
+      {RaisonFin::NouveauNiveau, 15, bravo + u"Tu passes au niveau  3."},
+      {AssomméDans(étape(2)), 16, u"Tu as été assommé(e) dans l'escalier des cuisines."},
+      {AssomméDans(étape(3)), 17, u"Tu as été assommé(e) dans la traversée du lac souterrain."},
+      {AssomméDans(étape(4)), 18, u"Tu as été assommé(e) dans la descente du vieux puits."},
+      {AssomméDans(étape(5)), 19, u"Tu as été assommé(e) dans la bibliothèque du professeur."},
+      {AssomméDans(étape(6)), 20, u"Tu as été assommé(e) dans la salle du trésor."},
+  };
+  for (const auto& [raison, code, texte] : cas) {
+    EXPECT_EQ(static_cast<int>(raison), code);
+    EXPECT_EQ(TexteDeFin(raison, 2), u"\nTu as joué au niveau  2.\n\n" + texte) << code;
+  }
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ class Jeu : public Feuille {
   /// Also flashes "N O N" after a wrong move, which the pupil may answer at once. The same wrong
   /// choice made again within a double click is one answer, and is charged once.
   void Juge(Coup coup, const Choix& choix);
+  /// Whether this is the last wrong choice made again within a double click, which `Juge` would
+  /// not charge. For a game that checks an answer's form before judging it.
+  bool Redit(const Choix& choix) const { return refus_.Redit(choix, clock()); }
   /// Gives a control the focus, now and whenever the pupil comes back from the bottom bar.
   void Saisie(Control& contrôle);
   /// Makes the win panel cover that much of the top of the board.

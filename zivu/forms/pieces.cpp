@@ -105,11 +105,16 @@ bool MêmeChoix(const Choix& avant, const Choix& après) {
 
 }  // namespace
 
+bool DernierRefus::Redit(const Choix& choix, Duration quand) const {
+  return choix_ && quand - quand_ <= kDoubleClickTime && MêmeChoix(*choix_, choix);
+}
+
+// The time stays that of the answer counted: presses kept up count once for each double click.
 bool DernierRefus::Répète(const Choix& choix, Duration quand) {
-  const bool répète = choix_ && quand - quand_ <= kDoubleClickTime && MêmeChoix(*choix_, choix);
-  if (!répète) choix_ = choix;
+  if (Redit(choix, quand)) return true;
+  choix_ = choix;
   quand_ = quand;
-  return répète;
+  return false;
 }
 
 Liste EnRetrait(Liste éléments, int blancs) {

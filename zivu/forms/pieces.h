@@ -104,6 +104,8 @@ using Choix = std::variant<int, Text, Point>;
 /// pressed twice, it is the same answer, which counts once. Any other answer is a new one.
 class DernierRefus {
  public:
+  /// Whether `choix` is the last wrong answer again, within a double click of when it counted.
+  bool Redit(const Choix& choix, Duration quand) const;
   /// Whether `choix`, which is wrong, is the last wrong answer again. If not, it becomes it.
   bool Répète(const Choix& choix, Duration quand);
   /// The game has moved on.

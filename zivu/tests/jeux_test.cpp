@@ -420,6 +420,8 @@ TEST(Jeux, AWrongAnswerIsTheSameOnlyWithinADoubleClick) {
       {Text(u"SEL"), 1300ms, false},
       {2, 1400ms, false},
       {2, 1500ms, true},
+      {2, 2000ms, false},  // 500 ms after the last repeat, but 600 after the answer that counted.
+      {2, 2400ms, true},
   };
   DernierRefus refus;
   for (const auto& [choix, quand, répète] : essais) {
@@ -427,6 +429,40 @@ TEST(Jeux, AWrongAnswerIsTheSameOnlyWithinADoubleClick) {
   }
   refus.Oublie();
   EXPECT_FALSE(refus.Répète(2, 1600ms));
+}
+
+TEST(Jeux, TirettesChargesEachDoubleClickOfPressesKeptUp) {
+  Joueuse léa({AvecMot(Sorte::Tirettes, u"MER")});
+  léa.Commence();
+  for (int appui = 0; appui < 4; ++appui) {
+    if (appui > 0) léa.waits(450ms);
+    léa.click(u"Quand tu auras composé");
+  }
+  EXPECT_EQ(léa.Points(), -20);
+}
+
+TEST(Jeux, SecretTakesEnterAgainOnTheBoxAWrongPairEmptiedAsThatPair) {
+  Joueuse léa({{Sorte::Secret, {u"LE SEL."}}});
+  léa.Commence();
+  léa.type(u"aa\r");
+  léa.pressAhead(Key::Enter, 100ms);
+  léa.screenshot("zivu-secret-redit");
+  EXPECT_FALSE(léa.seesMessage());
+  EXPECT_EQ(léa.Points(), -5);
+  léa.type(u"bb\r");
+  EXPECT_EQ(léa.Points(), -10);
+  EXPECT_TRUE(léa.sees(u"N O N"));
+
+  // One letter is another answer, and the empty box Entered later is no repeat.
+  léa.type(u"d\r");
+  EXPECT_EQ(léa.caption(), u"ERREUR DE FRAPPE");
+  léa.click(u"OK");
+  léa.type(u"\b");
+  léa.waits(kDoubleClickTime + 50ms);
+  léa.type(u"\r");
+  EXPECT_EQ(léa.caption(), u"ERREUR DE FRAPPE");
+  léa.click(u"OK");
+  EXPECT_EQ(léa.Points(), -10);
 }
 
 TEST(Jeux, ADoubleClickOnAButtonCountsOnce) {

@@ -27,6 +27,12 @@ class Secret : public Jeu {
   }
 
   Task Propose() {
+    // A wrong pair given again within a double click counts once, and Enter again on the box that
+    // it emptied is that pair, not a short one.
+    if (Redit(txtRép.text())) {
+      txtRép.clear();
+      co_return;
+    }
     if (length(txtRép.text()) < 2) {
       co_await message(u"Tape bien DEUX lettres.", u"ERREUR DE FRAPPE");
       co_return;
