@@ -187,13 +187,12 @@ bool Window::isTypedAhead(const QKeyEvent& key) {
 }
 
 // A request that a held key repeats, or that comes again while its question shows, does nothing
-// more: it is one request until another key or a click comes. A question that it brings up is new
-// to the child, as after Enter.
+// more: it is one request until another key or a click comes. It is no reflex, and is never taken
+// as typed ahead.
 void Window::leave(Duration requestedAt) {
   const bool repeated = lastLeave_ && requestedAt < *lastLeave_ + kRepeatedLeave;
   lastLeave_ = requestedAt;
-  if (repeated || attention_.isTypedAhead(true, requestedAt)) return;
-  desktop_.requestLeave();
+  if (!repeated) desktop_.requestLeave();
 }
 
 Duration Window::typingAheadFor() const {
