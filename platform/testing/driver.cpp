@@ -229,8 +229,8 @@ void Driver::settle(Here here) {
 void Driver::checkPixels(Here here) {
   Window& window = desktop_->window();
   const Form* const top = desktop_->top();
-  // On a real display, a menu that is open would show in the window's pixels.
-  if (!top || !window.isVisible() || QGuiApplication::platformName() != "offscreen") return;
+  // On a real display, a menu that is open shows in the window's pixels.
+  if (!top || !window.isVisible() || QApplication::activePopupWidget()) return;
   // A sample of the steps is enough, as long as each form is looked at when it comes.
   const bool arrived = std::exchange(lastLookedAt_, top) != top;
   if (!arrived && ++stepsSinceLook_ < kStepsBetweenLooks) return;
