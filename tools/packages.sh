@@ -2,7 +2,8 @@
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgl-dev fonts-liberation
   python3 python3-pil librsvg2-bin)
-TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-xkb-utils libx11-data)
+TEST_PACKAGES=(libgtest-dev libgmock-dev clang-format xvfb xauth xdotool x11-xkb-utils libx11-data
+  openbox)
 
 # Installs those of the Debian packages that are missing.
 install_packages() {
