@@ -71,9 +71,15 @@ def start_up(program: Path, folder: Path, screen: Screen) -> tuple[float, float,
 
 
 def reactions(benchmark: Path) -> list[str]:
+    """The slowest reactions, from a run that found every screen painted: the driver compares
+    each screen with the same screen painted afresh, and looks for the ink of every caption."""
     environment = os.environ | {"TASSEIN_ON_DISPLAY": "1"}
-    output = subprocess.check_output([benchmark], env=environment, text=True)
-    return next(line for line in output.splitlines() if line.startswith("result")).split("\t")[1:]
+    run = subprocess.run([benchmark], env=environment, text=True, capture_output=True)
+    results = [line for line in run.stdout.splitlines() if line.startswith("result")]
+    if run.returncode != 0 or not results:
+        faults = [line for line in run.stdout.splitlines() if "exception with description" in line]
+        sys.exit(f"{benchmark.name} is not reported: " + (faults[0] if faults else run.stderr[-500:]))
+    return results[0].split("\t")[1:]
 
 
 def main(build: Path, names: list[str]) -> None:

@@ -36,6 +36,8 @@ double Play(std::map<int, Click>& slowClicks) {
   double peakMiB = 0;
   Random random(1);
   Eleve eleve;
+  // Each screen is still looked at when it comes, but the pixels of a large one take long to read.
+  eleve.stepsBetweenLooks = 20;
   eleve.start();
   for (int action = 0, changes = 0; changes < kChanges; ++action) {
     const Text before = eleve.caption();

@@ -233,7 +233,7 @@ void Driver::checkPixels(Here here) {
   if (!top || !window.isVisible() || QApplication::activePopupWidget()) return;
   // A sample of the steps is enough, as long as each form is looked at when it comes.
   const bool arrived = std::exchange(lastLookedAt_, top) != top;
-  if (!arrived && ++stepsSinceLook_ < kStepsBetweenLooks) return;
+  if (!arrived && ++stepsSinceLook_ < stepsBetweenLooks) return;
   stepsSinceLook_ = 0;
   // A handler that a queued call ran may have left its paint for the next round.
   flush();

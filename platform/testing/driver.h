@@ -129,6 +129,8 @@ class Driver {
   /// Whether the ink is also looked for on screens of 1920 x 1080 and 3840 x 2160, once for each
   /// kind of form.
   bool checksLargeScreens = false;
+  /// How many steps go by between two looks at the pixels, but for the first step on each form.
+  int stepsBetweenLooks = 3;
   /// The real time from the last click to the end of its repaint.
   std::chrono::duration<double, std::milli> reaction{};
 
@@ -151,7 +153,6 @@ class Driver {
   Duration lastClick_{-kDoubleClickTime};
   /// The kinds of form already looked at on large screens.
   std::set<std::string> seenOnLargeScreens_;
-  static constexpr int kStepsBetweenLooks = 3;
   const Form* lastLookedAt_ = nullptr;
   int stepsSinceLook_ = 0;
 };
