@@ -1,5 +1,8 @@
 sees "XEPA - 2 - Travail"
-keys Down Return
+# The first title chosen brings up the frame that confirms it, which must be read.
+keys Down
+reads
+keys Return
 sees "Pour continuer"
 keys Return
 sees "XEPA - 2 - Travail"
