@@ -2,7 +2,6 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -59,62 +58,10 @@ class CaptionPeer : public PeerOf<Widget> {
   bool opaque() const override { return this->look.back.has_value(); }
 
   void paintCaption(QPainter& painter, const QColor& color) const {
-    const Rect box = captionBox();
-    const Paragraph& text = paragraph();
-    const Point corner{box.left, box.top};
-    if (getenv("NOCACHE") || text.font().size * kTwipsPerPoint * this->zoom() <= kLargestCachedGlyph) {
-      return text.draw(painter, corner, captionAlign(), color);
-    }
-    // Qt fills the outline of each letter larger than its glyph cache takes, at every paint. The
-    // letters are drawn once into a picture, on the same grid of pixels, which is kept until the
-    // caption, its look or the zoom changes.
-    const Inked key{this->look.text, text.font(), box, captionAlign(), color.rgba(), this->zoom()};
-    if (!inked_ || inked_->key != key) {
-      inked_ = inkedPicture(painter, text, corner, color);
-      inked_->key = key;
-    }
-    painter.save();
-    painter.resetTransform();
-    painter.drawPixmap(inked_->at, inked_->picture);
-    painter.restore();
+    paragraph().draw(painter, {captionBox().left, captionBox().top}, captionAlign(), color);
   }
 
  private:
-  /// In pixels, as Qt's own default.
-  static constexpr double kLargestCachedGlyph = 64;
-  static constexpr double kTwipsPerPoint = 20;
-
-  struct Inked {
-    Text text;
-    Font font;
-    Rect box;
-    Align align;
-    QRgb color;
-    double zoom;
-    bool operator==(const Inked&) const = default;
-  };
-  struct InkedPicture {
-    Inked key;
-    QPoint at;  ///< In the widget's pixels.
-    QPixmap picture;
-  };
-
-  InkedPicture inkedPicture(const QPainter& painter, const Paragraph& text, Point corner,
-                            const QColor& color) const {
-    const std::optional<Rect> ink = text.ink(corner, captionAlign());
-    if (!ink) return {{}, {}, {}};
-    const int margin = lineHeight(text.font()) / 4;
-    const QRect pixels =
-        painter.transform().mapRect(toQt(ink->inset(-margin, -margin))).toAlignedRect();
-    QPixmap picture(pixels.size());
-    picture.fill(Qt::transparent);
-    QPainter onPicture(&picture);
-    onPicture.setRenderHints(painter.renderHints());
-    onPicture.translate(-pixels.topLeft());
-    onPicture.setTransform(painter.transform(), true);
-    text.draw(onPicture, corner, captionAlign(), color);
-    return {{}, pixels.topLeft(), std::move(picture)};
-  }
   struct Layout {
     Text text;
     Font font;
@@ -135,7 +82,6 @@ class CaptionPeer : public PeerOf<Widget> {
   }
 
   mutable std::optional<Layout> layout_;
-  mutable std::optional<InkedPicture> inked_;
 };
 
 class LabelPeer : public CaptionPeer<QLabel> {
