@@ -6,6 +6,7 @@ bool Attention::isNew(Change change, std::optional<Cause> cause, bool answering)
   if (change == Change::Form) return true;
   if (!cause || *cause == Cause::Clock) return false;
   if (change == Change::Panel || change == Change::Shown) return true;
+  if (change == Change::Hidden) return answering;
   return *cause == Cause::Press && answering;
 }
 

@@ -13,8 +13,9 @@ class Attention {
  public:
   enum class Change {
     Form,     ///< A form or a message box comes on top, or is uncovered.
-    Panel,    ///< A frame or a button is shown or hidden.
-    Shown,    ///< Another control is shown or hidden.
+    Panel,    ///< A frame or a button is shown.
+    Shown,    ///< Another control is shown.
+    Hidden,   ///< A control is hidden, which leaves in view what was under it.
     Content,  ///< A caption, a box, a picture, the rows of a list.
     Place,
     Look,  ///< Colours, font, alignment.
@@ -24,8 +25,9 @@ class Attention {
   static constexpr Duration kTypedAhead{400};
 
   /// Whether a change makes a new screen when a handler with that cause makes it. `answering` says
-  /// whether the handler has not waited since the event that started it: a movement, a colour or
-  /// a caption that changes later is an animation, or a clock, which runs on its own.
+  /// whether the handler has not waited since the event that started it: a movement, a colour, a
+  /// caption that changes later, or a flash that goes out, is an animation, or a clock, which runs
+  /// on its own.
   static bool isNew(Change change, std::optional<Cause> cause, bool answering);
 
   /// A change that makes a new screen, dated when it is shown.

@@ -311,8 +311,9 @@ bool Control::visible() const {
 
 void Control::setVisible(bool visible) {
   if (std::exchange(peer_->look.visible, visible) != visible) {
+    using enum Attention::Change;
     const bool panel = kind_ == Kind::Frame || kind_ == Kind::Button;
-    peer_->window().noteChange(panel ? Attention::Change::Panel : Attention::Change::Shown, peer_);
+    peer_->window().noteChange(!visible ? Hidden : panel ? Panel : Shown, peer_);
   }
   peer_->widget()->setVisible(visible);
 }

@@ -220,42 +220,52 @@ void Driver::settle(Here here) {
   desktop_->settle();
   flush();
   if (checksLayout) checkLayout(here);
-  if (checksLayout && checksPixels) checkPixels(here);
+  if (checksLayout && checksPixels) checkPixels(false, here);
+}
+
+void Driver::checkPixelsNow(Here here) {
+  checkPixels(true, here);
 }
 
 // What the window shows after its repaints must be what it shows when painted whole, and every
 // caption must be seen: a control that a change forgot to paint, or letters that the toolkit drew
 // empty, would pass every other check.
-void Driver::checkPixels(Here here) {
+void Driver::checkPixels(bool now, Here here) {
   Window& window = desktop_->window();
   const Form* const top = desktop_->top();
   // On a real display, a menu that is open shows in the window's pixels.
   if (!top || !window.isVisible() || QApplication::activePopupWidget()) return;
   // A sample of the steps is enough, as long as each form is looked at when it comes.
   const bool arrived = std::exchange(lastLookedAt_, top) != top;
-  if (!arrived && ++stepsSinceLook_ < stepsBetweenLooks) return;
+  if (!now && !arrived && ++stepsSinceLook_ < stepsBetweenLooks) return;
   stepsSinceLook_ = 0;
   // A handler that a queued call ran may have left its paint for the next round.
   flush();
   const auto image = [](const QPixmap& pixmap) {
     return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
   };
-  const QImage shown =
-      image(window.screen()->grabWindow(window.winId(), 0, 0, window.width(), window.height()));
-  const QImage fresh = image(window.grab());
-  if (shown.size() == fresh.size()) {
-    if (const auto area = difference(shown, fresh)) {
-      if (qEnvironmentVariableIsSet("TASSEIN_STALE")) {
-        shown.save(qEnvironmentVariable("TASSEIN_STALE") + "-shown.png");
-        fresh.save(qEnvironmentVariable("TASSEIN_STALE") + "-fresh.png");
-      }
-      const Control* control = controlAt(window, top, area->center());
-      fail(QString::asprintf("pixels {%d, %d, %d, %d} were not painted again", area->x(), area->y(),
-                             area->width(), area->height())
-                   .toStdString() +
-               (control ? " in the " + describe(*control) : std::string()),
-           here);
+  // A real display may take a moment to show the last paint; a fault is what stays.
+  QImage shown, fresh;
+  std::optional<QRect> area;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    if (attempt > 0) QTest::qWait(20);
+    shown =
+        image(window.screen()->grabWindow(window.winId(), 0, 0, window.width(), window.height()));
+    fresh = image(window.grab());
+    area = shown.size() == fresh.size() ? difference(shown, fresh) : std::nullopt;
+    if (!area) break;
+  }
+  if (area) {
+    if (qEnvironmentVariableIsSet("TASSEIN_STALE")) {
+      shown.save(qEnvironmentVariable("TASSEIN_STALE") + "-shown.png");
+      fresh.save(qEnvironmentVariable("TASSEIN_STALE") + "-fresh.png");
     }
+    const Control* control = controlAt(window, top, area->center());
+    fail(QString::asprintf("pixels {%d, %d, %d, %d} were not painted again", area->x(), area->y(),
+                           area->width(), area->height())
+                 .toStdString() +
+             (control ? " in the " + describe(*control) : std::string()),
+         here);
   }
   checkInk(fresh, here);
 
@@ -279,11 +289,9 @@ void Driver::checkInk(const QImage& image, Here here) const {
                  QPoint(qCeil(at.right() * zoom), qCeil(at.bottom() * zoom)));
   };
   for (const Control* control : shownOn(desktop_->top())) {
+    // A text box draws its own text, which may scroll.
     const Kind kind = control->kind();
-    if (kind != Kind::Label && kind != Kind::Button && kind != Kind::Option &&
-        kind != Kind::Frame && kind != Kind::List) {
-      continue;
-    }
+    if (kind == Kind::Shape || kind == Kind::Combo || kind == Kind::TextBox) continue;
     const QWidget* widget = control->peer().widget();
     QRegion visible = widget->visibleRegion();
     if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
@@ -501,7 +509,7 @@ void Driver::looksBeforePressing(Here here) {
 }
 
 void Driver::press(Key key, Here here) {
-  if (key == Key::Enter || key == Key::Escape) looksBeforePressing(here);
+  if (key == Key::Enter || key == Key::Escape || key == Key::Space) looksBeforePressing(here);
   sendKey(key, here);
 }
 
@@ -513,10 +521,16 @@ void Driver::pressAhead(Key key, Duration after, Here here) {
 void Driver::sendKey(Key key, Here here) {
   constexpr Qt::Key kCodes[] = {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Backspace, Qt::Key_Delete,
                                 Qt::Key_Tab,    Qt::Key_Left,   Qt::Key_Up,        Qt::Key_Right,
-                                Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End};
-  constexpr char16_t kTexts[] = {kEnter, kEscape, kBackspace, 127, u'\t'};
+                                Qt::Key_Down,   Qt::Key_Home,   Qt::Key_End,       Qt::Key_Space};
   const int index = static_cast<int>(key);
-  sendKey(kCodes[index], index < 5 ? QString(QChar(kTexts[index])) : QString(), 0);
+  QString text;
+  if (key == Key::Enter) text = QChar(kEnter);
+  if (key == Key::Escape) text = QChar(kEscape);
+  if (key == Key::Backspace) text = QChar(kBackspace);
+  if (key == Key::Delete) text = QChar(127);
+  if (key == Key::Tab) text = QChar(u'\t');
+  if (key == Key::Space) text = QChar(u' ');
+  sendKey(kCodes[index], text, 0);
   settle(here);
 }
 

@@ -47,7 +47,7 @@ struct Sight {
   const Control* control;
 };
 
-enum class Key { Enter, Escape, Backspace, Delete, Tab, Left, Up, Right, Down, Home, End };
+enum class Key { Enter, Escape, Backspace, Delete, Tab, Left, Up, Right, Down, Home, End, Space };
 
 /// How far apart the two halves of a double click come, unless a test says otherwise.
 inline constexpr Duration kDoubleClickGap{100};
@@ -67,6 +67,9 @@ class Driver {
   Desktop& desktop() const { return *desktop_; }
   /// Lets what is due run, and checks the layout.
   void settle(Here here = Here::current());
+  /// Compares the screen with the screen painted afresh, and looks for the ink of its texts, now
+  /// rather than at the next step that the sample takes.
+  void checkPixelsNow(Here here = Here::current());
 
   /// A text names the first live thing that shows exactly it or, failing that, one that contains
   /// it. A list is scrolled to the row.
@@ -124,7 +127,7 @@ class Driver {
   /// Off only where the texts are garbage, which no screen was designed for.
   bool checksLayout = true;
   /// Whether each step also compares the window with the window painted afresh, and looks for the
-  /// ink of every caption.
+  /// ink of every caption, list row, box and printed text.
   bool checksPixels = true;
   /// Whether the ink is also looked for on screens of 1920 x 1080 and 3840 x 2160, once for each
   /// kind of form.
@@ -141,7 +144,7 @@ class Driver {
   [[noreturn]] void fail(const std::string& what, Here here) const;
   Point aim(TextView text, Here here);
   void checkLayout(Here here) const;
-  void checkPixels(Here here);
+  void checkPixels(bool now, Here here);
   void checkInk(const QImage& image, Here here) const;
   void mouse(Point onScreen, int clicks, Duration gap, Here here);
   void looksBeforePressing(Here here);
