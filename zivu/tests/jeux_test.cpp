@@ -180,7 +180,11 @@ TEST_P(ChaqueJeu, AltF4AsksBeforeAbandoning) {
     EXPECT_FALSE(léa.ended());
     léa.click(u"Oui");
   } else {
+    // Held down, it repeats: one request, which closes the game and nothing more.
     léa.pressAltF4();
+    léa.pressAltF4();
+    EXPECT_FALSE(léa.seesMessage());
+    léa.waits(1s);
   }
   EXPECT_EQ(léa.caption(), u"Zivu - 1 - Accueil");
   léa.pressAltF4();
@@ -599,10 +603,15 @@ TEST(Jeux, ReversChargesEachTurnButNoClickBesideACounter) {
   léa.Commence();
   const Sight pion = léa.Imprimés().at(0);
   léa.click(pion.at.moved(350, 0).centre());
-  léa.doubleClick(pion.at.centre());
-  EXPECT_EQ(léa.Imprimés().at(0).text, pion.text);
+  // The second half of a double click finds the counter turned, and leaves it so.
+  for (const Duration écart : {80ms, 400ms}) {
+    léa.doubleClick(pion.at.centre(), écart);
+    EXPECT_NE(léa.Imprimés().at(0).text, pion.text) << écart.count();
+    léa.click(pion.at.centre());
+    EXPECT_EQ(léa.Imprimés().at(0).text, pion.text);
+  }
   léa.Gagne();
-  EXPECT_EQ(léa.Points(), 20 - 4 - (pion.text == u"A" ? 0 : 2));
+  EXPECT_EQ(léa.Points(), 20 - 8 - (pion.text == u"A" ? 0 : 2));
 }
 
 TEST(Jeux, AttrapeReplaysALetterThatWentBy) {
