@@ -61,14 +61,17 @@ BoîteANombre::BoîteANombre(Container& parent, const Look& look)
   setSpokenName(u"Ta réponse, en chiffres");
 }
 
-void Eclair::Montre(Duration durée) {
-  show();
-  extinction_.start(Eteint(durée));
+Eclair::Eclair(Container& parent, const Look& look) : Label(parent, Caché(look)) {
+  extinction_.onTick = [this] {
+    extinction_.stop();
+    hide();
+  };
 }
 
-Task Eclair::Eteint(Duration délai) {
-  co_await form().wait(délai);
-  hide();
+void Eclair::Montre(Duration durée) {
+  show();
+  extinction_.setInterval(durée);
+  extinction_.start();
 }
 
 Score::Score(Container& parent, Rect place, Globales& état)

@@ -71,17 +71,16 @@ class BoîteANombre : public TextBox {
   BoîteANombre(Container& parent, const Look& look);
 };
 
-/// A label that shows for a moment, without holding up the pupil.
+/// A label that shows for a moment, without holding up the pupil. It goes out on the clock, as
+/// nothing that the pupil did: a key pressed just after is no key typed ahead of a new screen.
 class Eclair : public Label {
  public:
-  Eclair(Container& parent, const Look& look) : Label(parent, Caché(look)) {}
+  Eclair(Container& parent, const Look& look);
 
   void Montre(Duration durée = 500ms);
 
  private:
-  Task Eteint(Duration délai);
-
-  Job extinction_{form()};
+  Timer extinction_{form(), 500ms};
 };
 
 /// The pupil's points and the theme's record.

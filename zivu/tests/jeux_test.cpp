@@ -180,7 +180,11 @@ TEST_P(ChaqueJeu, AltF4AsksBeforeAbandoning) {
     EXPECT_FALSE(léa.ended());
     léa.click(u"Oui");
   } else {
+    // Held down, it repeats: one request, which closes the game and nothing more.
     léa.pressAltF4();
+    léa.pressAltF4();
+    EXPECT_FALSE(léa.seesMessage());
+    léa.waits(1s);
   }
   EXPECT_EQ(léa.caption(), u"Zivu - 1 - Accueil");
   léa.pressAltF4();
@@ -431,6 +435,63 @@ TEST(Jeux, AWrongAnswerIsTheSameOnlyWithinADoubleClick) {
   EXPECT_FALSE(refus.Répète(2, 1600ms));
 }
 
+// "N O N" goes out on its own. An answer typed while it shows, and Entered just after it went out,
+// is judged at once.
+TEST(Jeux, AnAnswerEnteredAsTheNonGoesOutIsJudged) {
+  struct Cas {
+    std::string nom;
+    std::vector<JeuDEssai> jeux;
+    Geste début;
+    Text faux;
+    Geste juste;  ///< Types the right answer, without Enter.
+    int points;   ///< What both answers bring.
+  };
+  const auto premièrePaire = [](Joueuse& léa) { léa.type(léa.PaireSecrète(u'L')); };
+  const Cas cas[] = {
+      {"CalcMent",
+       {{Sorte::CalcMent, Liste(3, u"20 + 6"), {}, Liste(3, u"26")}},
+       [](Joueuse& léa) { léa.Commence(); },
+       u"7\r",
+       Tape(u"\b26"),
+       -5 + 10},
+      {"Secret",
+       {{Sorte::Secret, {u"LE SEL."}}},
+       [](Joueuse& léa) { léa.Commence(); },
+       u"aa\r",
+       premièrePaire,
+       -5 + 5},
+      {"Crible",
+       {AvecMot(Sorte::Crible, u"MER")},
+       [](Joueuse& léa) { léa.Commence(); },
+       u"sel\r",
+       Tape(u"MER"),
+       -10 + 30},
+      {"Image",
+       {AvecMot(Sorte::Pendu, u"SEL", u"00103100200150260Où est le sel ?"),
+        AvecMot(Sorte::Pendu, u"A")},
+       [](Joueuse& léa) {
+         léa.Commence();
+         léa.Gagne();
+         léa.click(u"Pour continuer");
+       },
+       u"4\r",
+       Tape(u"3"),
+       -5 + 5},
+  };
+  for (const Cas& un : cas) {
+    SCOPED_TRACE(un.nom);
+    Joueuse léa(un.jeux);
+    un.début(léa);
+    const int départ = léa.Points();
+    léa.type(un.faux);
+    ASSERT_TRUE(léa.sees(u"N O N"));
+    léa.waits(200ms);
+    un.juste(léa);
+    léa.pressAhead(Key::Enter, 400ms);
+    EXPECT_EQ(léa.Points(), départ + un.points);
+  }
+}
+
 TEST(Jeux, TirettesChargesEachDoubleClickOfPressesKeptUp) {
   Joueuse léa({AvecMot(Sorte::Tirettes, u"MER")});
   léa.Commence();
@@ -542,10 +603,15 @@ TEST(Jeux, ReversChargesEachTurnButNoClickBesideACounter) {
   léa.Commence();
   const Sight pion = léa.Imprimés().at(0);
   léa.click(pion.at.moved(350, 0).centre());
-  léa.doubleClick(pion.at.centre());
-  EXPECT_EQ(léa.Imprimés().at(0).text, pion.text);
+  // The second half of a double click finds the counter turned, and leaves it so.
+  for (const Duration écart : {80ms, 400ms}) {
+    léa.doubleClick(pion.at.centre(), écart);
+    EXPECT_NE(léa.Imprimés().at(0).text, pion.text) << écart.count();
+    léa.click(pion.at.centre());
+    EXPECT_EQ(léa.Imprimés().at(0).text, pion.text);
+  }
   léa.Gagne();
-  EXPECT_EQ(léa.Points(), 20 - 4 - (pion.text == u"A" ? 0 : 2));
+  EXPECT_EQ(léa.Points(), 20 - 8 - (pion.text == u"A" ? 0 : 2));
 }
 
 TEST(Jeux, AttrapeReplaysALetterThatWentBy) {

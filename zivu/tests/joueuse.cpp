@@ -177,14 +177,25 @@ void Joueuse::Assemble(TextView mot, const Liste& syllabes) {
   click(u"LE MOT EST ENTIER");
 }
 
-void Joueuse::Décode(TextView message) {
+Text Joueuse::PaireSecrète(char16_t lettre) const {
+  const Text& message = SéanceEnCours().Données().gListeA[0];
+  // The decoded line, under the coded one, shows a star for each letter still to be found.
+  const auto décodée = [&](const Sight& vu) {
+    if (vu.text.size() != message.size()) return false;
+    for (size_t i = 0; i < message.size(); ++i) {
+      if (vu.text[i] != u'*' && vu.text[i] != message[i]) return false;
+    }
+    return true;
+  };
   const std::vector<Sight> lignes = sights(Kind::Label);
-  const auto étoiles =
-      std::ranges::find_if(lignes, [](const Sight& vu) { return vu.text.starts_with(u'*'); });
-  const Text codé = std::prev(étoiles)->text;
+  const Text& codée = std::prev(std::ranges::find_if(lignes, décodée))->text;
+  return {codée.at(message.find(lettre)), lettre};
+}
+
+void Joueuse::Décode(TextView message) {
   for (size_t i = 0; i < message.size(); ++i) {
     if (isLetter(message[i]) && message.find(message[i]) == i) {
-      type(Text{codé[i], message[i], u'\r'});
+      type(PaireSecrète(message[i]) + u"\r");
     }
   }
 }

@@ -46,6 +46,8 @@ class Joueuse : public Eleve {
   std::vector<Sight> Sur(Color fond, Control::Kind sorte = Control::Kind::Label) const;
   /// The pictures' printed letters, from left to right.
   std::vector<Sight> Imprimés() const;
+  /// What decodes that letter of the secret message: the letter that shows in its place, then it.
+  Text PaireSecrète(char16_t lettre) const;
 
  private:
   Sorte SorteEnCours() const;

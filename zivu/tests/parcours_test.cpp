@@ -14,6 +14,7 @@ const std::vector<JeuDEssai> kDeuxJeux{
 
 TEST(Parcours, AThemeIsPlayedFromTheWorkButtonToANewRecord) {
   Joueuse léa(kDeuxJeux);
+  léa.checksLargeScreens = true;
   léa.startWork();
   EXPECT_EQ(léa.progress(), u"AA");
   léa.doubleClick(u"La mer");
@@ -160,6 +161,131 @@ TEST(Parcours, AnEnterTypedAheadOfAGameDoesNotPlayIt) {
     }
   }
 }
+
+/// A step that shows something new, and a second press that comes too soon after it to have been
+/// meant for it: Enter again, or the second half of a double click.
+struct Réflexe {
+  std::string nom;
+  std::vector<JeuDEssai> jeux;
+  std::function<void(Joueuse&)> arrive;
+  /// The step, then the second press `écart` after it.
+  std::function<void(Joueuse&, Duration écart)> geste;
+  std::vector<Duration> écarts;
+  int gain;      ///< What the step earns.
+  Text nouveau;  ///< What the step shows.
+  Text ensuite;  ///< What Enter brings once the step has been seen.
+};
+
+void PrintTo(const Réflexe& cas, std::ostream* sortie) {
+  *sortie << cas.nom;
+}
+
+std::vector<Réflexe> LesRéflexes() {
+  const auto présentation = [](Joueuse& léa) {
+    léa.startWork();
+    léa.doubleClick(u"La mer");
+  };
+  const auto entréeAprès = [](std::function<void(Joueuse&)> pas) {
+    return [pas](Joueuse& léa, Duration écart) {
+      pas(léa);
+      léa.pressAhead(Key::Enter, écart);
+    };
+  };
+  const auto tape = [](Text touches) { return [touches](Joueuse& léa) { léa.type(touches); }; };
+  // A right pair, which does not end the game.
+  const auto premièrePaire = [](Joueuse& léa) { léa.type(léa.PaireSecrète(u'L') + u"\r"); };
+  const auto segment = [](char16_t lettre) {
+    return [lettre](Joueuse& léa) {
+      léa.click(*léa.Sur(kYellow).back().control);
+      léa.type(Text(1, lettre));
+    };
+  };
+  const JeuDEssai suivant = AvecMot(Sorte::Pendu, u"A");
+  const Text voici = u"Voici la grille qui contiendra les  2 questions.";
+  const Text grille = u"RETOUR / ABANDON";
+  return {
+      {"PresentationEnter",
+       kDeuxJeux,
+       présentation,
+       entréeAprès([](Joueuse& léa) { léa.press(Key::Enter); }),
+       {80ms, 150ms},
+       0,
+       voici,
+       grille},
+      {"PresentationDoubleClick",
+       kDeuxJeux,
+       présentation,
+       [](Joueuse& léa, Duration écart) { léa.doubleClick(u"S U I T E", écart); },
+       {80ms, 400ms},
+       0,
+       voici,
+       grille},
+      {"Pendu",
+       {AvecMot(Sorte::Pendu, u"MER"), suivant},
+       [](Joueuse& léa) {
+         léa.Commence();
+         léa.type(u"me");
+       },
+       entréeAprès(tape(u"r")),
+       {80ms, 150ms},
+       10,
+       u"Un crustacé.",
+       grille},
+      {"Segments",
+       {AvecMot(Sorte::Segments, u"MER"), suivant},
+       [=](Joueuse& léa) {
+         léa.Commence();
+         segment(u'R')(léa);
+         segment(u'E')(léa);
+       },
+       entréeAprès(segment(u'M')),
+       {80ms, 150ms},
+       10,
+       u"Un crustacé.",
+       grille},
+      {"Secret",
+       {{Sorte::Secret, {u"LE SEL."}}},
+       [](Joueuse& léa) { léa.Commence(); },
+       entréeAprès(premièrePaire),
+       {50ms, 100ms},
+       5,
+       u"L* **L.",
+       u"Tape bien DEUX lettres."},
+      {"CalcMent",
+       {{Sorte::CalcMent, Liste(3, u"20 + 6"), {}, Liste(3, u"26")}},
+       [](Joueuse& léa) { léa.Commence(); },
+       entréeAprès(tape(u"26\r")),
+       {50ms, 100ms},
+       10,
+       u"Z",
+       u"N O N"},
+  };
+}
+
+class ChaqueReflexe : public testing::TestWithParam<Réflexe> {};
+
+// Children press twice what needs one press. What the first press brought stays in view, nothing is
+// charged, and a key pressed once the child could see it acts at once.
+TEST_P(ChaqueReflexe, LeavesTheNewScreenInViewAndTakesAKeyOnceItIsSeen) {
+  const Réflexe& cas = GetParam();
+  for (const Duration écart : cas.écarts) {
+    SCOPED_TRACE(std::to_string(écart.count()) + " ms");
+    Joueuse léa(cas.jeux);
+    cas.arrive(léa);
+    const int départ = léa.Points();
+    ASSERT_FALSE(léa.sees(cas.nouveau));
+    cas.geste(léa, écart);
+    EXPECT_TRUE(léa.sees(cas.nouveau));
+    EXPECT_FALSE(léa.sees(cas.ensuite));
+    EXPECT_FALSE(léa.seesMessage());
+    EXPECT_EQ(léa.Points(), départ + cas.gain);
+    EXPECT_EQ(léa.machine.beeps, 0);
+    léa.pressAhead(Key::Enter, 450ms - écart);
+    EXPECT_TRUE(léa.sees(cas.ensuite));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Parcours, ChaqueReflexe, testing::ValuesIn(LesRéflexes()));
 
 TEST(Parcours, AnEnterTypedAheadOfThePictureQuestionBuysNoHint) {
   Joueuse léa({kDeuxJeux[1], kDeuxJeux[0]});
