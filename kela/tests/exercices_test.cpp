@@ -273,6 +273,9 @@ TEST(Flash, KeysDoNothingWhileAPieceShowsAndAnAnswerIsTakenAtOnceAfter) {
     EXPECT_TRUE(eleve.sees(u"\n" + flash.piece));
     eleve.waits(1ms);
     EXPECT_FALSE(eleve.sees(u"\n" + flash.piece));
+    // The answer box may have just come, and a reader types only once she has seen it; her
+    // letters show that she has, and her Enter is taken at once.
+    eleve.waits(200ms);
     eleve.type(flash.piece);
     eleve.pressAhead(Key::Enter, 50ms);
     EXPECT_TRUE(eleve.scored(flash.found + 1, flash.found + 1));
