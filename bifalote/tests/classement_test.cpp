@@ -40,6 +40,7 @@ std::vector<Sight> Remaining(const Joueur& eleve) {
 
 TEST(Classement, TwoSeriesAreRecordedAndReadBack) {
   Joueur eleve;
+  eleve.checksLargeScreens = true;
   eleve.start();
   eleve.opens(Exercice::Classement, 4);
   eleve.screenshot("classement");

@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(AtBothEnds, OddSentences,
 TEST(Cadre, AStoryIsFinishedOnlyByAskingForMore) {
   for (const bool more : {true, false}) {
     EleveKela eleve;
+    eleve.checksLargeScreens = true;
     eleve.install(SeriesOf(TypeSerie::Histoire, {u"Il pleut."}));
     eleve.open(u"Essai", FinirUnePhrase, 1);
     eleve.begin();
