@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "bifalote/rules/globales.h"
 #include "bifalote/rules/serie.h"
 #include "joueur.h"
 
@@ -39,6 +40,7 @@ std::vector<Sight> Remaining(const Joueur& eleve) {
 
 TEST(Classement, TwoSeriesAreRecordedAndReadBack) {
   Joueur eleve;
+  eleve.checksLargeScreens = true;
   eleve.start();
   eleve.opens(Exercice::Classement, 4);
   eleve.screenshot("classement");
@@ -67,6 +69,37 @@ TEST(Classement, TwoSeriesAreRecordedAndReadBack) {
   eleve.looksUp(Exercice::Classement);
   EXPECT_TRUE(
       eleve.sees(u" Niveau  4 : Coups réussis :  12 \t Coups joués :  15\t Pourcentage :  80 %."));
+}
+
+// The first Enter classes the number and empties its row; a second one pressed before the pupil
+// could see that was meant for the same number, and chooses nothing. Once she has seen it, choosing
+// the emptied row is a wrong try, by Enter or by a double click alike.
+TEST(Classement, EnterPressedTwiceOnTheRightNumberCountsOnce) {
+  struct Case {
+    Duration gap;
+    bool taken;
+  };
+  for (const Case& each :
+       {Case{50ms, false}, Case{80ms, false}, Case{150ms, false}, Case{450ms, true}}) {
+    SCOPED_TRACE(std::to_string(each.gap.count()) + " ms between the presses");
+    Joueur eleve;
+    eleve.start();
+    eleve.opens(Exercice::Classement, 1);
+    const std::vector<Sight> rows = Remaining(eleve);
+    eleve.click(rows[0].at.centre());
+    eleve.press(Key::Enter);
+    eleve.pressAhead(Key::Enter, each.gap);
+    const Globales& state = eleve.state<Globales>();
+    EXPECT_TRUE(eleve.sees(u"\n" + rows[0].text + (eleve.sees(u"( > )") ? u"  >" : u"  <")));
+    EXPECT_EQ(static_cast<bool>(eleve.sees(u" NON")), each.taken);
+    EXPECT_EQ(state.gCoupsJoues, each.taken ? 2 : 1);
+    EXPECT_EQ(state.gCoupsReussis, 1);
+
+    eleve.doubleClick(rows[0].at.centre());
+    EXPECT_EQ(eleve.find(u" NON").at.top, rows[0].at.top);
+    EXPECT_EQ(state.gCoupsJoues, each.taken ? 3 : 2);
+    EXPECT_EQ(state.gCoupsReussis, 1);
+  }
 }
 
 TEST(Classement, TheFirstErrorOnDecimalsLinesThemUp) {

@@ -41,6 +41,7 @@ class Travail : public testing::Test {
 };
 
 TEST_F(Travail, AProblemWithTwoSolutionsAndAConversionIsPlayedToItsGrade) {
+  eleve.checksLargeScreens = true;
   eleve.startWork();
   Répond(u"Tu vas travailler sur le problème ADDI1. Bon courage!");
   eleve.press(Key::Down);

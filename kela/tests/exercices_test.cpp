@@ -1,5 +1,6 @@
 #include "eleve_kela.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace kela {
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(AtBothEnds, OddSentences,
 TEST(Cadre, AStoryIsFinishedOnlyByAskingForMore) {
   for (const bool more : {true, false}) {
     EleveKela eleve;
+    eleve.checksLargeScreens = true;
     eleve.install(SeriesOf(TypeSerie::Histoire, {u"Il pleut."}));
     eleve.open(u"Essai", FinirUnePhrase, 1);
     eleve.begin();
@@ -184,6 +186,32 @@ TEST(Reconstitution, FinishingTheSentenceDuringTheReplayEndsIt) {
   EXPECT_TRUE(eleve.sees(u"Revoir la phrase."));
   EXPECT_TRUE(eleve.sees(u"Abandon"));
   EXPECT_TRUE(eleve.sees(u" Le chat dort."));
+}
+
+// Each right word refills the list under the pointer. The screen must show the new candidates, not
+// those of the word before, and a deliberate double click chooses among them at any pace.
+TEST(FinirUnePhrase, EachRightWordShowsTheCandidatesForTheNext) {
+  for (const Duration gap : {80ms, 300ms, 500ms}) {
+    SCOPED_TRACE(std::to_string(gap.count()) + " ms between the clicks");
+    EleveKela eleve;
+    eleve.open(u"La vie à la ferme", FinirUnePhrase, 4);
+    eleve.begin();
+    const Phrase phrase = eleve.session().phrase();
+    const int first = CInt(Val(eleve.find(u"Choisis le mot No").text.substr(17)));
+    ASSERT_GE(phrase.gNbMots() - first, 2);
+    for (int word = first; word <= phrase.gNbMots(); ++word) {
+      const Text& right = phrase.gMots[word - 1].texte;
+      // The driver compares the window with the window painted afresh at every third step.
+      for (int step = 0; step < 3; ++step) eleve.settle();
+      const std::vector<Sight> rows = eleve.sights(Kind::List);
+      ASSERT_EQ(rows.size(), 4U);
+      EXPECT_EQ(std::ranges::count(rows, right, &Sight::text), 1) << toUtf8(right);
+      eleve.doubleClick(right, gap);
+    }
+    EXPECT_TRUE(eleve.seesMessage());
+    EXPECT_EQ(eleve.session().compteurs.gCoupsJoues, phrase.gNbMots() - first + 1);
+    EXPECT_EQ(eleve.session().compteurs.gCoupsReussis, phrase.gNbMots() - first + 1);
+  }
 }
 
 TEST(MotsEffacés, JudgesEachLetterAndAcceptsAWordOnce) {
@@ -273,6 +301,9 @@ TEST(Flash, KeysDoNothingWhileAPieceShowsAndAnAnswerIsTakenAtOnceAfter) {
     EXPECT_TRUE(eleve.sees(u"\n" + flash.piece));
     eleve.waits(1ms);
     EXPECT_FALSE(eleve.sees(u"\n" + flash.piece));
+    // The answer box may have just come, and a reader types only once she has seen it; her
+    // letters show that she has, and her Enter is taken at once.
+    eleve.waits(200ms);
     eleve.type(flash.piece);
     eleve.pressAhead(Key::Enter, 50ms);
     EXPECT_TRUE(eleve.scored(flash.found + 1, flash.found + 1));
