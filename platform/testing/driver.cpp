@@ -120,8 +120,9 @@ std::optional<QRect> difference(const QImage& one, const QImage& other) {
     const auto* b = reinterpret_cast<const QRgb*>(other.constScanLine(y));
     if (std::equal(a, a + one.width(), b)) continue;
     for (int x = 0; x < one.width(); ++x) {
-      // Letters and edges are smoothed alike, whichever way their box is painted, within a shade.
-      if (distance(a[x], b[x]) > 24)
+      // Letters and edges are smoothed a little differently when only a part of a box is painted
+      // again; what a paint left out differs by much more.
+      if (distance(a[x], b[x]) > 64)
         area = area ? area->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
     }
   }
