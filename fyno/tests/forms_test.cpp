@@ -142,6 +142,11 @@ TEST_F(Jeu, AltF4AsksBeforeAbandoningAndNeverEndsTheProgram) {
   eleve.pressAltF4();
   EXPECT_EQ(eleve.caption(), u"fyno - 3 - Jeu");
 
+  // Pressed again at once, it is the same request, as from a key held down; a second later it is
+  // a new one.
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), u"fyno - 3 - Jeu");
+  eleve.waits(1s);
   eleve.pressAltF4();
   EXPECT_EQ(eleve.caption(), u"VEUX-TU VRAIMENT ABANDONNER ?");
   eleve.click(u"Non");
