@@ -242,6 +242,31 @@ TEST_F(Wumo, AnEnterTypedAheadOfTheKitchensLeavesTheirIntroductionInView) {
   EXPECT_LT(Points(), points);
 }
 
+// The work button shows its icon for 0.6 s before the presentation comes: a Return pressed 650 ms
+// after the first was typed before it could be read, one pressed 450 ms after it came plays.
+TEST_F(Wumo, AReturnTypedAheadOfThePresentationLeavesItInView) {
+  eleve.start();
+  eleve.press(Key::Enter);
+  eleve.pressAhead(Key::Enter, 650ms);
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo- 2 - Présentation"));
+  EXPECT_TRUE(eleve.sees(u"Pour  jouer, clique ici. "));
+  eleve.pressAhead(Key::Enter, 400ms);
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 3 - Ascension de la tour"));
+}
+
+// A quick pupil goes to the operation with the arrows as soon as its stone shows, and presses Enter
+// 150 ms after it came: every stone of the wall is climbed.
+TEST_F(Wumo, AQuickPupilClimbsTheWallWithTheKeyboard) {
+  Commence(u"AAs");
+  for (int pierre = 1; pierre <= 10; ++pierre) {
+    SCOPED_TRACE("stone " + std::to_string(pierre));
+    eleve.waits(50ms);
+    ChoisitAuClavier(Rang(true), 100ms);
+    EXPECT_EQ(Points(), 50 + 3 * pierre);
+  }
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 4 - Les cuisines"));
+}
+
 // What falls, after a wrong choice or when the time runs out, runs on its own: it is no new
 // question, and the Enter that the pupil presses as it vanishes chooses the row picked while it
 // fell.
