@@ -41,6 +41,9 @@ class Jeu : public testing::Test {
 };
 
 TEST_F(Jeu, ALevel1StoryIsPlayedInAnyOrderAndSaved) {
+  // From the welcome form to the results, message boxes included, every screen is also seen on
+  // large screens.
+  eleve.checksLargeScreens = true;
   Ouvre(1);
   EXPECT_EQ(eleve.progress(), Ligne(u"", 200));
   EXPECT_TRUE(eleve.sees(u"illimité"));

@@ -10,7 +10,9 @@ constexpr TextView kWelcome = u"Gravenik - 1 - Accueil", kGame = u"Gravenik - tr
 /// Plays from what the screen shows, as a pupil does.
 class Grimpeuse : public Eleve {
  public:
-  explicit Grimpeuse(int level) : niveau(NiveauNuméro(level)) {
+  /// `largeScreens`: each kind of screen is also looked at on large screens, once.
+  explicit Grimpeuse(int level, bool largeScreens = false) : niveau(NiveauNuméro(level)) {
+    checksLargeScreens = largeScreens;
     setProgress(Str(level));
     startWork();
     click(level == 1 ? u"Niveau  1" : u"Niveau  " + Str(level));
@@ -160,8 +162,8 @@ struct Escape {
   TextView saved;
 };
 
-void ExpectEscape(Escape expected) {
-  Grimpeuse eleve(expected.level);
+void ExpectEscape(Escape expected, bool onLargeScreens = false) {
+  Grimpeuse eleve(expected.level, onLargeScreens);
   eleve.shoot("etage-1");
   eleve.climbToFloor2();
   eleve.shoot("etage-2");
@@ -194,8 +196,10 @@ TEST(Travail, TheClimberSetsOffClearOfTheWallAtEveryLevel) {
   }
 }
 
+// From the welcome form to the results, message boxes included, every screen is also seen on large
+// screens.
 TEST(Travail, AnEscapeOpensTheNextLevel) {
-  ExpectEscape({1, u"C'est-à-dire au niveau  2.", u" 2"});
+  ExpectEscape({1, u"C'est-à-dire au niveau  2.", u" 2"}, true);
 }
 
 TEST(Travail, TheLastLevelEndsWithCongratulations) {

@@ -178,6 +178,9 @@ TEST_P(ChaqueEtape, RunningOutOfPointsEndsTheGameOnceEvenDuringAFall) {
 }
 
 TEST_P(ChaqueEtape, AfterAHitThePupilStartsTheStageAgainOrStops) {
+  // From the welcome form to the results, message box included, each screen is also seen on large
+  // screens; every stage has the same form.
+  eleve.checksLargeScreens = GetParam() == 1;
   Commence(u"CKA");
   VaJusquà(GetParam());
   const Text étape = eleve.caption();
