@@ -41,6 +41,9 @@ class Jeu : public testing::Test {
 };
 
 TEST_F(Jeu, ALevel1StoryIsPlayedInAnyOrderAndSaved) {
+  // From the welcome form to the results, message boxes included, every screen is also seen on
+  // large screens.
+  eleve.checksLargeScreens = true;
   Ouvre(1);
   EXPECT_EQ(eleve.progress(), Ligne(u"", 200));
   EXPECT_TRUE(eleve.sees(u"illimité"));
@@ -100,6 +103,34 @@ TEST_F(Jeu, TheLevel2ClockRunsWhileTheStoryCanBeRead) {
   EXPECT_EQ(eleve.progress(), Ligne(repeated(u'A', 25) + u"E", 200 + 3 + 30 - 3));
 }
 
+// The level 2 clock shows the seconds left, which asks nothing: a quick pupil who types each word
+// as soon as its slot is ready, and presses Enter 150 ms after it or 100 ms after a second has
+// gone, finds every word.
+TEST_F(Jeu, AQuickPupilLosesNoKeyToTheLevel2Clock) {
+  eleve.startWork();
+  eleve.doubleClick(u"Conte 25.");
+  eleve.press(Key::Enter);
+  const Duration départ = eleve.machine.time;
+  eleve.waits(50ms);
+  Clique(0);
+  eleve.waits(50ms);
+  eleve.type(u"fête");
+  eleve.pressAhead(Key::Enter, 50ms);
+  EXPECT_EQ(Case(0).text, u"fête");
+
+  eleve.waits(50ms);
+  eleve.type(u"commence");
+  eleve.pressAhead(Key::Enter, départ + 1100ms - eleve.machine.time);
+  EXPECT_TRUE(eleve.sees(u"59"));
+  EXPECT_EQ(Case(1).text, u"commence");
+
+  eleve.waits(50ms);
+  eleve.type(u"Paris");
+  eleve.pressAhead(Key::Enter, 100ms);
+  EXPECT_EQ(eleve.caption(), u"FYNO - Résultats");
+  EXPECT_EQ(eleve.progress(), Ligne(repeated(u'A', 25) + u"E", 200 + 3 + 30));
+}
+
 TEST_F(Jeu, GivingUpCostsFiftyPointsButNotTheHints) {
   eleve.setProgress(Ligne(u"C", 30));
   Ouvre(0);
@@ -142,6 +173,11 @@ TEST_F(Jeu, AltF4AsksBeforeAbandoningAndNeverEndsTheProgram) {
   eleve.pressAltF4();
   EXPECT_EQ(eleve.caption(), u"fyno - 3 - Jeu");
 
+  // Pressed again at once, it is the same request, as from a key held down; a second later it is
+  // a new one.
+  eleve.pressAltF4();
+  EXPECT_EQ(eleve.caption(), u"fyno - 3 - Jeu");
+  eleve.waits(1s);
   eleve.pressAltF4();
   EXPECT_EQ(eleve.caption(), u"VEUX-TU VRAIMENT ABANDONNER ?");
   eleve.click(u"Non");

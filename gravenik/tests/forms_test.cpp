@@ -10,7 +10,9 @@ constexpr TextView kWelcome = u"Gravenik - 1 - Accueil", kGame = u"Gravenik - tr
 /// Plays from what the screen shows, as a pupil does.
 class Grimpeuse : public Eleve {
  public:
-  explicit Grimpeuse(int level) : niveau(NiveauNuméro(level)) {
+  /// `largeScreens`: each kind of screen is also looked at on large screens, once.
+  explicit Grimpeuse(int level, bool largeScreens = false) : niveau(NiveauNuméro(level)) {
+    checksLargeScreens = largeScreens;
     setProgress(Str(level));
     startWork();
     click(level == 1 ? u"Niveau  1" : u"Niveau  " + Str(level));
@@ -27,6 +29,12 @@ class Grimpeuse : public Eleve {
   int startNumber() const { return numberOf(cells()[centre]); }
   void clickCell(Case c) { click(cells()[c].at.centre()); }
   void answer(int number) { type(Chiffres(number) + u"\r"); }
+  /// Types the number 50 ms after the question came, and Enter 100 ms later, without looking.
+  void answerQuickly(int number) {
+    waits(50ms);
+    type(Chiffres(number));
+    pressAhead(Key::Enter, 100ms);
+  }
   void shoot(const std::string& name) {
     screenshot("gravenik-" + std::to_string(niveau.numéro) + "-" + name);
   }
@@ -125,6 +133,21 @@ TEST(Choix, OnlyTheLevelsReachedAreOpen) {
   EXPECT_TRUE(eleve.sees(u"\nNiveau  2"));
 }
 
+// The work button shows its icon for 0.6 s before the level choice comes: a Return pressed 650 ms
+// after the first was typed before the choice and its rules could be read, one pressed 450 ms after
+// they came plays the level.
+TEST(Choix, AReturnTypedAheadOfTheLevelChoiceLeavesItAndItsRulesInView) {
+  Eleve eleve;
+  eleve.start();
+  eleve.press(Key::Enter);
+  eleve.pressAhead(Key::Enter, 650ms);
+  EXPECT_EQ(eleve.caption(), u"Gravenik - 2 - Choix du niveau");
+  EXPECT_TRUE(eleve.sees(u"R E G L E    D U    J E U"));
+  eleve.pressAhead(Key::Enter, 400ms);
+  EXPECT_EQ(eleve.caption(), kGame);
+  EXPECT_TRUE(eleve.sees(u"\nNiveau  1"));
+}
+
 TEST(Infos, ListTheStepsOfEachLevel) {
   Eleve eleve;
   eleve.start();
@@ -139,8 +162,8 @@ struct Escape {
   TextView saved;
 };
 
-void ExpectEscape(Escape expected) {
-  Grimpeuse eleve(expected.level);
+void ExpectEscape(Escape expected, bool onLargeScreens = false) {
+  Grimpeuse eleve(expected.level, onLargeScreens);
   eleve.shoot("etage-1");
   eleve.climbToFloor2();
   eleve.shoot("etage-2");
@@ -173,12 +196,40 @@ TEST(Travail, TheClimberSetsOffClearOfTheWallAtEveryLevel) {
   }
 }
 
+// From the welcome form to the results, message boxes included, every screen is also seen on large
+// screens.
 TEST(Travail, AnEscapeOpensTheNextLevel) {
-  ExpectEscape({1, u"C'est-à-dire au niveau  2.", u" 2"});
+  ExpectEscape({1, u"C'est-à-dire au niveau  2.", u" 2"}, true);
 }
 
 TEST(Travail, TheLastLevelEndsWithCongratulations) {
   ExpectEscape({10, u"Félicitations !", u" 10"});
+}
+
+// Each answer brings the next question at once. A quick pupil types each number 50 ms after it came
+// and presses Enter 150 ms after it: every answer counts, and the bomb stays unprimed.
+TEST(Travail, AQuickPupilLosesNoKeyOnTheFloorsOfTypedAnswers) {
+  Grimpeuse eleve(1);
+  eleve.climbToFloor2();
+  const int start = eleve.startNumber();
+  for (int step = 1; step <= eleve.niveau.NbMarches; ++step) {
+    SCOPED_TRACE("floor 2, step " + std::to_string(step));
+    eleve.answerQuickly(start + step * eleve.pas);
+    if (step < eleve.niveau.NbMarches) {
+      EXPECT_FALSE(eleve.seesMessage());
+    }
+  }
+  eleve.goUp();
+  for (int step = 1; step <= eleve.niveau.NbMarches; ++step) {
+    SCOPED_TRACE("floor 3, step " + std::to_string(step));
+    eleve.answerQuickly(eleve.redDifference());
+    if (step < eleve.niveau.NbMarches) {
+      EXPECT_FALSE(eleve.seesMessage());
+    }
+  }
+  eleve.goUp();
+  EXPECT_TRUE(eleve.sees(u"barrières blanches"));
+  EXPECT_FALSE(eleve.sees(u"bombe"));
 }
 
 TEST(Travail, TheThirdErrorBlowsUpTheGameAndSavesNothing) {

@@ -71,6 +71,9 @@ class ChaqueOperation : public Jakori, public testing::WithParamInterface<int> {
 
 TEST_P(ChaqueOperation, ItsLargestKindIsPlayedToARecord) {
   const Sorte sorte = Sorte::DuRecord(GetParam());
+  // From the welcome form to the results and the records, message box included, each screen is also
+  // seen on large screens; they are the same for every operation.
+  eleve.checksLargeScreens = GetParam() == 6;
   eleve.folder.remove(u"records.jkr");
   eleve.start();
   const Enigme énigme = Commence(sorte);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <set>
 
 #include "calcul.h"
@@ -40,6 +41,37 @@ class Wumo : public testing::Test {
   }
 
   void Répond(bool juste) { eleve.doubleClick(Ligne(juste)); }
+
+  /// The rank of an operation that gives the yellow number, or of one that does not.
+  int Rang(bool juste) const {
+    const int nombre = NombreJaune();
+    const std::vector<Sight> lignes = eleve.sights(Control::Kind::List);
+    for (int rang = 0; rang < std::ssize(lignes); ++rang) {
+      const Text& texte = lignes[rang].text;
+      if (!texte.empty() && (Calcule(texte) == nombre) == juste) return rang;
+    }
+    throw std::runtime_error("no such operation");
+  }
+
+  /// Goes to a row with the arrows.
+  void VaALaLigne(int rang) {
+    eleve.press(Key::Home);
+    for (int i = 0; i < rang; ++i) eleve.press(Key::Down);
+  }
+
+  /// Goes to a row with the arrows, then presses Enter that long after, without looking.
+  void ChoisitAuClavier(int rang, Duration entrée) {
+    VaALaLigne(rang);
+    eleve.pressAhead(Key::Enter, entrée);
+  }
+
+  /// Whether something is falling from the top of the tower.
+  bool Tombe() const {
+    const auto& contrôles = eleve.desktop().top()->controls();
+    return std::ranges::any_of(contrôles, [](const Control* contrôle) {
+      return contrôle->kind() == Control::Kind::PictureBox && contrôle->visible();
+    });
+  }
 
   void FranchitEtape() {
     while (NombreJaune() > 0) Répond(true);
@@ -146,6 +178,9 @@ TEST_P(ChaqueEtape, RunningOutOfPointsEndsTheGameOnceEvenDuringAFall) {
 }
 
 TEST_P(ChaqueEtape, AfterAHitThePupilStartsTheStageAgainOrStops) {
+  // From the welcome form to the results, message box included, each screen is also seen on large
+  // screens; every stage has the same form.
+  eleve.checksLargeScreens = GetParam() == 1;
   Commence(u"CKA");
   VaJusquà(GetParam());
   const Text étape = eleve.caption();
@@ -208,6 +243,63 @@ TEST_F(Wumo, AnEnterTypedAheadOfTheKitchensLeavesTheirIntroductionInView) {
   EXPECT_GT(NombreJaune(), 0);
   eleve.waits(10s);
   EXPECT_LT(Points(), points);
+}
+
+// The work button shows its icon for 0.6 s before the presentation comes: a Return pressed 650 ms
+// after the first was typed before it could be read, one pressed 450 ms after it came plays.
+TEST_F(Wumo, AReturnTypedAheadOfThePresentationLeavesItInView) {
+  eleve.start();
+  eleve.press(Key::Enter);
+  eleve.pressAhead(Key::Enter, 650ms);
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo- 2 - Présentation"));
+  EXPECT_TRUE(eleve.sees(u"Pour  jouer, clique ici. "));
+  eleve.pressAhead(Key::Enter, 400ms);
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 3 - Ascension de la tour"));
+}
+
+// A quick pupil goes to the operation with the arrows as soon as its stone shows, and presses Enter
+// 150 ms after it came: every stone of the wall is climbed.
+TEST_F(Wumo, AQuickPupilClimbsTheWallWithTheKeyboard) {
+  Commence(u"AAs");
+  for (int pierre = 1; pierre <= 10; ++pierre) {
+    SCOPED_TRACE("stone " + std::to_string(pierre));
+    eleve.waits(50ms);
+    ChoisitAuClavier(Rang(true), 100ms);
+    EXPECT_EQ(Points(), 50 + 3 * pierre);
+  }
+  EXPECT_EQ(eleve.caption(), Text(u"Wumo - 4 - Les cuisines"));
+}
+
+// What falls, after a wrong choice or when the time runs out, runs on its own: it is no new
+// question, and the Enter that the pupil presses as it vanishes chooses the row picked while it
+// fell.
+TEST_F(Wumo, AFallingStoneTakesNoKeyFromThePupil) {
+  struct Cas {
+    bool tropTard;    ///< The time runs out, rather than a wrong choice.
+    Duration entrée;  ///< When Enter comes after the stone has gone.
+  };
+  for (const Cas cas : {Cas{false, 50ms}, Cas{false, 150ms}, Cas{false, 350ms}, Cas{true, 50ms},
+                        Cas{true, 150ms}}) {
+    SCOPED_TRACE(std::to_string(cas.tropTard) + ", " + std::to_string(cas.entrée.count()) + " ms");
+    Commence(u"AAs");
+    const int premier = NombreJaune();
+    if (cas.tropTard) {
+      eleve.waits(9200ms);
+    } else {
+      eleve.waits(50ms);
+      ChoisitAuClavier(Rang(false), 100ms);
+    }
+    ASSERT_EQ(Points(), 47);
+    ASSERT_TRUE(Tombe());
+    eleve.waits(100ms);
+    VaALaLigne(Rang(true));
+    // It moves every 50 ms from when it set off, and is seen gone as it goes.
+    for (int pas = 0; Tombe() && pas < 100; ++pas) eleve.waits(50ms);
+    ASSERT_FALSE(Tombe());
+    eleve.pressAhead(Key::Enter, cas.entrée);
+    EXPECT_EQ(Points(), 50);
+    EXPECT_NE(NombreJaune(), premier);
+  }
 }
 
 TEST_F(Wumo, AltF4TakesThePresentationsReturnAndAsksBeforeGivingUpTheClimb) {
