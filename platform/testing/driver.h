@@ -153,7 +153,8 @@ class Driver {
                std::optional<Duration> pressedAt = std::nullopt);
 
   std::unique_ptr<Desktop> desktop_;
-  Duration lastClick_{-kDoubleClickTime};
+  /// For the whole process, since the toolkit would pair a click with one from another test.
+  static inline Duration lastClick_{-kDoubleClickTime};
   /// The kinds of form already looked at on large screens.
   std::set<std::string> seenOnLargeScreens_;
   const Form* lastLookedAt_ = nullptr;
