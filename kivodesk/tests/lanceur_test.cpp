@@ -21,6 +21,8 @@ struct Launcher : testing::Test, Driver {
 };
 
 TEST_F(Launcher, AddsAPupilOnTheDisketteAndStartsAnInstalledProgram) {
+  // Through a message box and both screens.
+  checksLargeScreens = true;
   EcritLignes(folder, kReglagesSuite, {u"MAITRE", u"c:", u"a:"});
   start();
   EXPECT_TRUE(sees(u"Place ta disquette"));
