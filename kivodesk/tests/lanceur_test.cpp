@@ -60,6 +60,30 @@ TEST_F(Launcher, WhoeverComesAfterQuitterIsAskedTheirName) {
   EXPECT_TRUE(sees(u"Qui es-tu ?"));
 }
 
+// The second Enter of a pair that left the program before, pressed before the launcher came or
+// just after, does nothing: it would start the program that has the focus, which the child never
+// chose. An Enter pressed once the child has seen the screen starts it.
+TEST_F(Launcher, AnEnterTypedAheadInTheProgramBeforeDoesNothing) {
+  EcritLignes(folder, u"Léa.res", {});
+  for (const Duration after : {-80ms, 80ms, 300ms}) {
+    SCOPED_TRACE(after.count());
+    EcritLignes(folder, kEleveActif, {u"Léa", u"", u"1"});
+    restart();
+    waits(1s);
+    start();
+    if (after < Duration::zero()) {
+      pressStamped(Key::Enter, machine.time + after);
+    } else {
+      pressAhead(Key::Enter, after);
+    }
+    EXPECT_TRUE(sees(u"Léa, choisis un exercice."));
+    EXPECT_TRUE(machine.started.empty());
+    press(Key::Enter);
+    EXPECT_EQ(machine.started, std::vector<Text>{u"zivu"});
+    machine.started.clear();
+  }
+}
+
 TEST_F(Launcher, RefusesANameThatCannotBeAFieldOrAFileOfItsOwn) {
   EcritLignes(folder, u"Léa.res", {});
   const Classe classe(folder);
