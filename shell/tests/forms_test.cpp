@@ -49,8 +49,9 @@ TEST_F(Shell, GreetsCreatesTheSectionOnceAndHandsOver) {
   start();
   EXPECT_TRUE(sees(u"ESSAI - Version du 1/1/27"));
   EXPECT_EQ(folder.read(kEleveActif), u"Léa\r\nCE2\r\n0\r\n");
+  // The animation runs 600 ms from the first half; the second, 100 ms later, starts nothing.
   doubleClick(u"Léa. Clique ici pour travailler.");
-  waits(599ms);
+  waits(499ms);
   EXPECT_EQ(caption(), u"accueil");
   waits(1ms);
   click(u"Continuer ESSAI");
@@ -158,6 +159,10 @@ TEST_F(Shell, AltF4AsksBeforeLeavingAndNeverEndsTheProgramOnItsOwn) {
   pressAltF4();
   EXPECT_EQ(caption(), u"accueil");
   EXPECT_TRUE(sees(u"Léa. Clique ici pour travailler."));
+  // Held down, or tapped again at once, it is the same request, which the information form took.
+  pressAltF4();
+  EXPECT_TRUE(sees(u"Léa. Clique ici pour travailler."));
+  waits(1s);
   pressAltF4();
   EXPECT_FALSE(ended());
   click(u"OUI ");

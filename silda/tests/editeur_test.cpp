@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "eleve_silda.h"
 #include "silda/rules/liste.h"
 
@@ -109,6 +111,33 @@ TEST_F(Editor, CorrectsAnExerciseInItsPlaceAndLeavesThePupilAlone) {
   EXPECT_EQ(Liste::Lit(maître.folder).gNbExercices(), 20);
   EXPECT_EQ(Liste::Lit(maître.folder).fiches[2].titre, Text(u"on ou ont"));
   EXPECT_EQ(maître.results(), Text());
+}
+
+// The teacher walks down the thirty sentences with the arrow and back up. The list follows, and its
+// pixels are looked at at both ends and on the way.
+TEST_F(Editor, TheSentenceListScrollsAndItsScrollBarShowsWhere) {
+  opens(u"Noms : -s, -x ou rien");
+  maître.click(u"2. Phrases (30)");
+  const auto rows = [&] { return maître.sights(Control::Kind::List); };
+  const Rect liste = rows().front().control->at();
+  const int haut = rows().front().at.top;
+  const auto firstShown = [&] {
+    const std::vector<Sight> shown = rows();
+    return std::ranges::find_if(shown, [&](const Sight& row) { return row.at.bottom() > haut; }) -
+           shown.begin();
+  };
+  ASSERT_EQ(rows().size(), 30U);
+  EXPECT_EQ(firstShown(), 0);
+  EXPECT_GT(rows().back().at.top, haut + liste.height);
+  maître.checkPixelsNow();
+  for (int i = 1; i < 30; ++i) maître.press(Key::Down);
+  EXPECT_TRUE(maître.sees(u"Les danseuses agitent leurs éventail.... en papier."));
+  EXPECT_GT(firstShown(), 10);
+  EXPECT_LE(rows().back().at.bottom(), haut + liste.height);
+  maître.checkPixelsNow();
+  for (int i = 1; i < 30; ++i) maître.press(Key::Up);
+  EXPECT_EQ(firstShown(), 0);
+  maître.checkPixelsNow();
 }
 
 TEST_F(Editor, KeepsBetweenTwentyAndFiftySentences) {

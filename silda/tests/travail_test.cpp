@@ -131,6 +131,8 @@ TEST_F(WorkForm, TheDotsAndTheHelpFollowAGapAtTheEndOfALine) {
 }
 
 TEST_F(WorkForm, TheAnswerReplacesTheDotsAndThePausesTakeNoOther) {
+  // From the welcome form through the list, a sentence and a message box to the results.
+  eleve.checksLargeScreens = true;
   opens({u"1 ... comme hiver, il nage."});
   eleve.doubleClick(u" rien");
   eleve.type(u"\r\r");

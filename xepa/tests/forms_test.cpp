@@ -75,6 +75,8 @@ class Travail : public testing::Test {
 };
 
 TEST_F(Travail, TooManyErrorsBringTheWholeTextThenARealRebuilding) {
+  // From the welcome form through a text, its message box and the virus to the results.
+  eleve.checksLargeScreens = true;
   eleve.startWork();
   EXPECT_EQ(eleve.machine.beeps, 1);
   EXPECT_EQ(eleve.progress(), Ligne(u""));
