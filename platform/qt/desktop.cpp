@@ -146,7 +146,11 @@ bool Desktop::answering() const {
 
 void Desktop::requestClose() {
   Form* const form = screen();
-  if (form && form->hasCloseBox()) dispatch(*form, form->close());
+  if (!form || !form->hasCloseBox()) return;
+  // A message box keeps the screen under it from closing, but the first form's close box, such as
+  // the welcome form's while it asks for a diskette, still leaves the program.
+  if (form != top() && form == stack_.front().get()) return end();
+  dispatch(*form, form->close());
 }
 
 void Desktop::end() {

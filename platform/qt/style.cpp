@@ -2,6 +2,7 @@
 #include <QProxyStyle>
 #include <QStyleOption>
 
+#include "platform/qt/peer.h"
 #include "platform/qt/window.h"
 
 namespace platform {
@@ -61,6 +62,30 @@ class FlatStyle : public QProxyStyle {
       return option->rect;
     }
     return QProxyStyle::subElementRect(element, option, widget);
+  }
+
+  // Fusion draws the thumb lighter than its groove, nearly as white as the rows beside it, so
+  // that the grey groove passes for a thumb at the other end. The thumb is drawn dark on a light
+  // groove instead; Fusion draws the arrows.
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+    const Window* window = windowOf(widget);
+    if (control != CC_ScrollBar || !bar || !window) {
+      return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+    QStyleOptionSlider arrows(*bar);
+    arrows.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+    QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+    const QRect groove = subControlRect(control, bar, SC_ScrollBarGroove, widget);
+    painter->fillRect(groove, bar->palette.button());
+    if (bar->maximum <= bar->minimum) return;
+    const bool held = bar->state & State_Sunken && bar->activeSubControls & SC_ScrollBarSlider;
+    const int margin = window->hairline() * 2;
+    const QRect thumb = subControlRect(control, bar, SC_ScrollBarSlider, widget);
+    painter->fillRect(bar->orientation == Qt::Vertical ? thumb.adjusted(margin, 0, -margin, 0)
+                                                       : thumb.adjusted(0, margin, 0, -margin),
+                      held ? kOutline : kOutline.lighter(250));
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -161,6 +161,11 @@ bool Window::Keyboard::eventFilter(QObject* watched, QEvent* event) {
     window_.noteMove(static_cast<QMouseEvent&>(*event).globalPosition().toPoint());
     return false;
   }
+  // Qt gives the focus to what a press lands on before that widget's filters see the press.
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+    window_.focusBeforePress_ = QApplication::focusWidget();
+    return false;
+  }
   if (event->type() != QEvent::KeyPress) return false;
   const auto& key = static_cast<QKeyEvent&>(*event);
   // Without a window manager, Alt+F4 arrives as a key.
@@ -258,6 +263,17 @@ bool Window::isOnTop(const Form& form) const {
 // unless it lands on the control that takes double clicks, which has not changed. A press begun
 // in the program before this one, and all that follows it, acts on nothing either.
 bool Window::isStray(const QMouseEvent& event, const Peer& peer) {
+  const bool stray = isStrayPress(event, peer);
+  // A press that acts on nothing leaves the focus where it was, or Enter would then act for it.
+  const bool press =
+      event.type() == QEvent::MouseButtonPress || event.type() == QEvent::MouseButtonDblClick;
+  if (stray && press && focusBeforePress_ && focusBeforePress_ != QApplication::focusWidget()) {
+    focusBeforePress_->setFocus();
+  }
+  return stray;
+}
+
+bool Window::isStrayPress(const QMouseEvent& event, const Peer& peer) {
   const Duration pressedAt = desktop_.machine().whenInput(event.timestamp());
   switch (event.type()) {
     case QEvent::MouseButtonPress:

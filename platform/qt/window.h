@@ -86,6 +86,7 @@ class Window : public QWidget {
   };
 
   bool isTypedAhead(const QKeyEvent& key);
+  bool isStrayPress(const QMouseEvent& event, const Peer& peer);
   /// Whether a press came so soon after the program's first screen, without the pointer moving
   /// in between, that it was begun in the program before, such as the launcher.
   bool isBeforeFirstSight(Duration pressedAt) const;
@@ -121,6 +122,8 @@ class Window : public QWidget {
   std::optional<QPoint> pointerAtStart_;
   bool pointerMoved_ = false;
   std::optional<Duration> lastLeave_;
+  /// What had the focus before the press that is being handled.
+  QPointer<QWidget> focusBeforePress_;
 };
 
 /// What must be settled before the application object is made.

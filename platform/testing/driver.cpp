@@ -1,11 +1,15 @@
 #include "platform/testing/driver.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTest>
 #include <algorithm>
 #include <set>
@@ -163,6 +167,64 @@ bool hasInk(const QImage& image, QRect box, QRgb ink) {
   return false;
 }
 
+/// What is wrong with how a scroll bar shows where its view stands, if anything. Its thumb must be
+/// what stands out, darker than its groove, and it must lie at the groove's start or end when the
+/// view does: a light thumb on a grey groove reads as a thumb at the other end.
+std::optional<std::string> misleadingScrollBar(const QImage& image, const QWidget& window,
+                                               const QScrollBar& bar) {
+  if (!bar.isVisible() || bar.maximum() <= bar.minimum()) return std::nullopt;
+  QStyleOptionSlider option;
+  option.initFrom(&bar);
+  option.orientation = bar.orientation();
+  option.minimum = bar.minimum();
+  option.maximum = bar.maximum();
+  option.sliderPosition = bar.sliderPosition();
+  option.sliderValue = bar.value();
+  option.singleStep = bar.singleStep();
+  option.pageStep = bar.pageStep();
+  option.upsideDown = bar.invertedAppearance();
+  option.subControls = QStyle::SC_All;
+  const auto part = [&](QStyle::SubControl control) {
+    return bar.style()
+        ->subControlRect(QStyle::CC_ScrollBar, &option, control, &bar)
+        .translated(bar.mapTo(&window, QPoint()));
+  };
+  const QRect groove = part(QStyle::SC_ScrollBarGroove) & image.rect();
+  const QRect thumb = part(QStyle::SC_ScrollBarSlider) & groove;
+  if (thumb.isEmpty()) return std::nullopt;
+  const bool vertical = bar.orientation() == Qt::Vertical;
+  const auto start = [&](const QRect& box) { return vertical ? box.top() : box.left(); };
+  const auto end = [&](const QRect& box) { return vertical ? box.bottom() : box.right(); };
+  const int slack = 2;
+  if (bar.value() == bar.minimum() && start(thumb) > start(groove) + slack) {
+    return "its thumb is away from the start, where the view stands";
+  }
+  if (bar.value() == bar.maximum() && end(thumb) < end(groove) - slack) {
+    return "its thumb is away from the end, where the view stands";
+  }
+  // Along the middle of the bar, the lightest pixel of the thumb is darker than the darkest pixel
+  // of the groove that the thumb leaves, beyond their borders.
+  const int middle = vertical ? groove.center().x() : groove.center().y();
+  const auto lightness = [&](int along) {
+    const QPoint at = vertical ? QPoint(middle, along) : QPoint(along, middle);
+    return qGray(image.pixel(at));
+  };
+  int thumbLightest = 0, grooveDarkest = 255;
+  for (int along = start(groove); along <= end(groove); ++along) {
+    if (along >= start(thumb) + slack && along <= end(thumb) - slack) {
+      thumbLightest = std::max(thumbLightest, lightness(along));
+    } else if (along < start(thumb) - slack || along > end(thumb) + slack) {
+      grooveDarkest = std::min(grooveDarkest, lightness(along));
+    }
+  }
+  if (thumbLightest >= grooveDarkest) {
+    return "its thumb (lightness up to " + std::to_string(thumbLightest) +
+           ") does not stand out darker than its groove (down to " + std::to_string(grooveDarkest) +
+           ")";
+  }
+  return std::nullopt;
+}
+
 // Such as "1920x1080".
 QSize sizeNamed(const QString& name, QSize otherwise) {
   const QStringList wanted = name.split(u'x');
@@ -183,7 +245,11 @@ bool VirtualMachine::start(TextView program) {
   return isInstalled(program);
 }
 
+// The toolkit keeps the pointer where the last test left it, where a press would not count as the
+// pointer moving: each test begins with it away from the window. A program started again within a
+// test finds it where the last click left it, as the next program does on a real display.
 Driver::Driver() {
+  QCursor::setPos(-100, -100);
   restart();
 }
 
@@ -269,6 +335,15 @@ void Driver::checkPixels(bool now, Here here) {
          here);
   }
   checkInk(fresh, here);
+  for (const Control* control : shownOn(top)) {
+    const auto* area = qobject_cast<const QAbstractScrollArea*>(control->peer().widget());
+    if (!area) continue;
+    for (const QScrollBar* bar : {area->verticalScrollBar(), area->horizontalScrollBar()}) {
+      if (const auto fault = misleadingScrollBar(fresh, window, *bar)) {
+        fail("the scroll bar of the " + describe(*control) + " misleads: " + *fault, here);
+      }
+    }
+  }
 
   // Letters are drawn otherwise when they are large: each form is also seen on large screens.
   if (!checksLargeScreens || !seenOnLargeScreens_.insert(typeid(*top).name()).second) return;

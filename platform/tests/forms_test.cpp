@@ -413,6 +413,35 @@ TEST_F(Forms, TheSecondHalfOfADoubleClickActsOnNothingNew) {
   EXPECT_EQ(acted, 2);
 }
 
+// The second half of a double click that brought up a new screen acts on nothing: not even the
+// focus, which an Enter would then press.
+TEST_F(Forms, TheSecondHalfOfADoubleClickLeavesTheFocusOfTheNewScreenAlone) {
+  struct Choice : Blank {
+    explicit Choice(Desktop& desktop) : Blank(desktop) {}
+    Button yes{*this, {.at = {120, 120, 1500, 500}, .text = u"yes"}};
+    Button no{*this, {.at = {120, 2000, 1500, 500}, .text = u"no"}};
+  };
+  for (const Duration gap : {80ms, 400ms}) {
+    SCOPED_TRACE(gap.count());
+    restart();
+    Page& opener = push<Page>();
+    int yes = 0, no = 0;
+    opener.ok.onClick = [&] {
+      auto choice = std::make_unique<Choice>(desktop());
+      choice->yes.onClick = [&] { ++yes; };
+      choice->no.onClick = [&] { ++no; };
+      opener.open(std::move(choice));
+    };
+    waits(1s);
+    doubleClick(u"ok", gap);
+    ASSERT_EQ(caption(), u"blank");
+    EXPECT_EQ(focused()->text(), u"yes");
+    press(Key::Enter);
+    EXPECT_EQ(no, 0);
+    EXPECT_EQ(yes, 1);
+  }
+}
+
 // Alt+F4, as a key or as a window manager's request, and any other close from the desktop take the
 // form's own way out, once however long they are held. Only the end of the session ends the
 // program with work under way.
