@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/convert.h"
+#include "platform/qt/kept_lines.h"
 
 namespace platform {
 namespace {
@@ -238,20 +239,29 @@ std::optional<Rect> covering(const QRectF& ink) {
 
 void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font) {
   const LineSetting setting(font);
-  painter.save();
-  painter.translate(topLeft);
-  painter.scale(setting.scale, setting.scale);
-  painter.setFont(setting.reference);
-  if (setting.pitch > 0) {
-    for (int i = 0; i < length(line); ++i) {
-      if (line[i] != u' ') {
-        painter.drawText(QPointF(setting.x(i), setting.baseline), QString(QChar(line[i])));
+  const auto draw = [&](QPainter& on) {
+    on.save();
+    on.translate(topLeft);
+    on.scale(setting.scale, setting.scale);
+    on.setFont(setting.reference);
+    if (setting.pitch > 0) {
+      for (int i = 0; i < length(line); ++i) {
+        if (line[i] != u' ') {
+          on.drawText(QPointF(setting.x(i), setting.baseline), QString(QChar(line[i])));
+        }
       }
+    } else {
+      on.drawText(QPointF(0, setting.baseline), toQt(line));
     }
-  } else {
-    painter.drawText(QPointF(0, setting.baseline), toQt(line));
-  }
-  painter.restore();
+    on.restore();
+  };
+  drawKeptLine(painter,
+               {.text = line,
+                .font = font,
+                .pixels = kReferencePixels,
+                .toLine = QTransform(setting.scale, 0, 0, setting.scale, topLeft.x(), topLeft.y()),
+                .ink = [&] { return lineInk(topLeft, line, font); },
+                .draw = draw});
 }
 
 std::optional<Rect> inkOfLine(QPointF topLeft, TextView line, const Font& font) {

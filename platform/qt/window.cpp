@@ -243,7 +243,8 @@ void Window::present(std::vector<Form*> stack) {
     caption_.setText(toQt(screen->text()));
     setWindowTitle(top->text().empty() ? caption_.text() : toQt(top->text()));
     const QColor margin = toQt(screen->peer().look.back.value_or(kBlack)).darker(135);
-    if (std::exchange(margin_, margin) != margin) update();
+    // The forms cover the stage: only the margins change colour.
+    if (std::exchange(margin_, margin) != margin) update(QRegion(rect()) - stage_.geometry());
   }
   closeBox_.setVisible(screen && screen->hasCloseBox());
 

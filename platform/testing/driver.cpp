@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QCursor>
 #include <QDir>
@@ -292,6 +293,34 @@ void Driver::settle(Here here) {
 
 void Driver::checkPixelsNow(Here here) {
   checkPixels(true, here);
+}
+
+void Driver::showOnScreenOf(int width, int height) {
+  desktop_->window().resize(width, height);
+  flush();
+}
+
+void Driver::checkPixelsExactly(const Control& control, Here here) {
+  flush();
+  Window& window = desktop_->window();
+  const QWidget& widget = *control.peer().widget();
+  const QRect box(widget.mapTo(&window, QPoint()), widget.size());
+  // What the repaints left, as it is sent to the screen.
+  QPaintDevice* const store = window.backingStore()->paintDevice();
+  ASSERT_EQ(store->devType(), QInternal::Image);
+  const QImage shown =
+      static_cast<const QImage*>(store)->convertToFormat(QImage::Format_RGB32).copy(box);
+  // Painted whole, so that every pixel falls where it falls on the screen.
+  const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32).copy(box);
+  int differing = 0;
+  for (int y = 0; y < box.height(); ++y) {
+    for (int x = 0; x < box.width(); ++x) differing += shown.pixel(x, y) != fresh.pixel(x, y);
+  }
+  if (differing > 0) {
+    fail(std::to_string(differing) + " pixels of the " + describe(control) +
+             " differ from the same control painted afresh",
+         here);
+  }
 }
 
 // What the window shows after its repaints must be what it shows when painted whole, and every

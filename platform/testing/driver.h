@@ -70,6 +70,11 @@ class Driver {
   /// Compares the screen with the screen painted afresh, and looks for the ink of its texts, now
   /// rather than at the next step that the sample takes.
   void checkPixelsNow(Here here = Here::current());
+  /// Shows the window on a screen of that many pixels, until the desktop is replaced.
+  void showOnScreenOf(int width, int height);
+  /// Whether the control shows exactly the pixels that painting the window afresh gives it,
+  /// without even the differences in smoothing that a paint of a part of it leaves.
+  void checkPixelsExactly(const Control& control, Here here = Here::current());
 
   /// A text names the first live thing that shows exactly it or, failing that, one that contains
   /// it. A list is scrolled to the row.

@@ -621,6 +621,71 @@ TEST_F(Forms, TheDriverRefusesLettersThatTouchAnEdgeThatShowsOrCrossAnother) {
   }
 }
 
+// Large letters are copied from an earlier paint rather than drawn again: what a control then
+// shows must be what drawing it gives, whatever changed in between and around it.
+struct Poster : Blank {
+  using Blank::Blank;
+  Shape board{*this, {.at = {300, 1300, 6000, 900}, .fore = kGreen, .back = kGreen}};
+  Label title{*this,
+              {.at = {300, 200, 6000, 900},
+               .text = u"Le loup et l'agneau",
+               .font = timesBold(24),
+               .fore = kBlue,
+               .back = kYellow,
+               .align = Align::Centre}};
+  Label chalk{*this,
+              {.at = {300, 1300, 6000, 900},
+               .text = u"Il était une fois",
+               .font = sans(24),
+               .align = Align::Centre}};
+  TextBox story{
+      *this,
+      {.at = {300, 2400, 6000, 2400}, .text = u"Un agneau se désaltérait", .font = sans(24)},
+      {.multiLine = true}};
+  ListBox list{*this, {.at = {300, 5000, 6000, 1400}, .font = sans(20)}};
+  Frame cover{*this, {.at = {2000, 100, 1500, 6500}, .back = kRed, .visible = false}};
+};
+
+TEST_F(Forms, LettersCopiedFromAnEarlierPaintAreTheOnesThatDrawingGives) {
+  Poster& poster = push<Poster>();
+  poster.list.setRows({u"le loup", u"l'agneau", u"la rivière"});
+  showOnScreenOf(3840, 2160);
+  const auto same = [&](Here here = Here::current()) {
+    for (const Control* control : std::initializer_list<const Control*>{
+             &poster.title, &poster.chalk, &poster.story, &poster.list}) {
+      checkPixelsExactly(*control, here);
+    }
+  };
+  same();
+  // Painted again in part, then whole.
+  poster.cover.show();
+  settle();
+  poster.cover.hide();
+  same();
+  for (const Text& text : {Text(u"Le loup et le chien"), Text(u"Le loup et l'agneau")}) {
+    poster.title.setText(text);
+    poster.story.setText(text);
+    poster.list.setRows({text, u"le loup"});
+    settle();
+    same();
+  }
+  poster.title.setColors(kRed, kWhite);
+  poster.chalk.setFore(kBlue);
+  poster.story.setColors(kBlue, kYellow);
+  settle();
+  same();
+  // What lies under letters changes without them.
+  poster.board.hide();
+  settle();
+  same();
+  poster.story.setFocus();
+  settle();
+  type(u"x");
+  same();
+  click(u"le loup");
+  same();
+}
+
 TEST_F(Forms, APictureSurvivesItsFileAndACutOneIsRefused) {
   Page& page = push<Page>();
   const TemporaryFolder folder;
