@@ -61,17 +61,14 @@ BoîteANombre::BoîteANombre(Container& parent, const Look& look)
   setSpokenName(u"Ta réponse, en chiffres");
 }
 
-Eclair::Eclair(Container& parent, const Look& look) : Label(parent, Caché(look)) {
-  extinction_.onTick = [this] {
-    extinction_.stop();
-    hide();
-  };
-}
-
 void Eclair::Montre(Duration durée) {
   show();
-  extinction_.setInterval(durée);
-  extinction_.start();
+  extinction_.start(Eteint(durée));
+}
+
+Task Eclair::Eteint(Duration délai) {
+  co_await form().wait(délai);
+  hide();
 }
 
 Score::Score(Container& parent, Rect place, Globales& état)

@@ -71,16 +71,17 @@ class BoîteANombre : public TextBox {
   BoîteANombre(Container& parent, const Look& look);
 };
 
-/// A label that shows for a moment, without holding up the pupil. It goes out on the clock, as
-/// nothing that the pupil did: a key pressed just after is no key typed ahead of a new screen.
+/// A label that shows for a moment, without holding up the pupil.
 class Eclair : public Label {
  public:
-  Eclair(Container& parent, const Look& look);
+  Eclair(Container& parent, const Look& look) : Label(parent, Caché(look)) {}
 
   void Montre(Duration durée = 500ms);
 
  private:
-  Timer extinction_{form(), 500ms};
+  Task Eteint(Duration délai);
+
+  Job extinction_{form()};
 };
 
 /// The pupil's points and the theme's record.
