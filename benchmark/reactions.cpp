@@ -1,5 +1,5 @@
 // Plays a program at random through 500 changes of screen, and prints for measure.py its slowest
-// reactions to a click and its resident memory.
+// reactions to a click, or to the pointer's coming to where it clicks, and its resident memory.
 
 #include <algorithm>
 #include <cstdio>
@@ -41,9 +41,10 @@ double Play(std::map<int, Click>& slowClicks) {
   eleve.start();
   for (int action = 0, changes = 0; changes < kChanges; ++action) {
     const Text before = eleve.caption();
-    eleve.reaction = {};
+    eleve.reaction = eleve.pointing = {};
     eleve.actAtRandom(random, {u"12\r"});
-    const Click click{eleve.reaction.count(), eleve.caption() != before, eleve.caption()};
+    const Click click{std::max(eleve.reaction, eleve.pointing).count(), eleve.caption() != before,
+                      eleve.caption()};
     changes += click.opens && !eleve.seesMessage();
 
     // Keeping every click would show in the memory that is being measured.

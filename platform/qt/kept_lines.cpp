@@ -10,11 +10,11 @@
 #include <optional>
 #include <unordered_map>
 
+#include "platform/qt/typeset.h"
+
 namespace platform {
 namespace {
 
-// The toolkit keeps the pixels of letters up to this size in pixels, and fills larger ones.
-constexpr int kToolkitKeepsUpTo = 64;
 // Antialiasing reaches out of an outline: the box kept is this much larger than the ink.
 constexpr int kMargin = 2;
 // The lines of a few screens at 3840 x 2160.

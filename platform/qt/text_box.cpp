@@ -2,11 +2,13 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QTextBlockFormat>
 #include <QTextEdit>
 #include <utility>
 
 #include "platform/qt/peer.h"
+#include "platform/qt/typeset.h"
 #include "platform/qt/window.h"
 #include "platform/ui/controls.h"
 
@@ -161,10 +163,26 @@ class SingleLinePeer : public EditPeer {
   }
 };
 
+// Paints its letters in columns where the toolkit fills them from their outlines: the widget clips
+// what it draws to the rectangle of its paint event, so each part paints one column.
+class TextEdit : public QTextEdit {
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const qreal ratio = devicePixelRatio();
+    const std::vector<QRect> columns =
+        columnsAcross(event->rect(), font().pixelSize() * ratio, ratio);
+    if (columns.size() == 1) return QTextEdit::paintEvent(event);
+    for (const QRect& column : columns) {
+      QPaintEvent part(event->region() & column);
+      if (!part.region().isEmpty()) QTextEdit::paintEvent(&part);
+    }
+  }
+};
+
 class MultiLinePeer : public EditPeer {
  public:
   MultiLinePeer(Container& parent, const Look& look, TextBoxOptions options)
-      : EditPeer(parent, new QTextEdit, look, options) {
+      : EditPeer(parent, new TextEdit, look, options) {
     edit().setAcceptRichText(false);
     edit().setUndoRedoEnabled(false);
     edit().setTabChangesFocus(true);

@@ -239,29 +239,78 @@ std::optional<Rect> covering(const QRectF& ink) {
 
 void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font) {
   const LineSetting setting(font);
+  std::optional<QRectF> ink;
+  const auto inkOnce = [&] {
+    if (!ink) ink = lineInk(topLeft, line, font);
+    return *ink;
+  };
   const auto draw = [&](QPainter& on) {
-    on.save();
-    on.translate(topLeft);
-    on.scale(setting.scale, setting.scale);
-    on.setFont(setting.reference);
-    if (setting.pitch > 0) {
-      for (int i = 0; i < length(line); ++i) {
-        if (line[i] != u' ') {
-          on.drawText(QPointF(setting.x(i), setting.baseline), QString(QChar(line[i])));
+    const auto letters = [&] {
+      on.save();
+      on.translate(topLeft);
+      on.scale(setting.scale, setting.scale);
+      on.setFont(setting.reference);
+      if (setting.pitch > 0) {
+        for (int i = 0; i < length(line); ++i) {
+          if (line[i] != u' ') {
+            on.drawText(QPointF(setting.x(i), setting.baseline), QString(QChar(line[i])));
+          }
         }
+      } else {
+        on.drawText(QPointF(0, setting.baseline), toQt(line));
       }
-    } else {
-      on.drawText(QPointF(0, setting.baseline), toQt(line));
-    }
-    on.restore();
+      on.restore();
+    };
+    // Each letter of fixed-pitch text is drawn on its own already.
+    if (setting.pitch > 0) return letters();
+    drawInColumns(on, inkOnce, em(font), letters);
   };
   drawKeptLine(painter,
                {.text = line,
                 .font = font,
                 .pixels = kReferencePixels,
                 .toLine = QTransform(setting.scale, 0, 0, setting.scale, topLeft.x(), topLeft.y()),
-                .ink = [&] { return lineInk(topLeft, line, font); },
+                .ink = inkOnce,
                 .draw = draw});
+}
+
+std::vector<QRect> columnsAcross(const QRect& area, double letterPixels, qreal pixelRatio) {
+  // The toolkit's rasteriser does best on a piece of a line about two letters wide.
+  constexpr double kLettersAcross = 2;
+  const int width = static_cast<int>(std::ceil(kLettersAcross * letterPixels / pixelRatio));
+  // A column's edge must fall between two pixels of the device.
+  const bool wholePixels = pixelRatio == std::round(pixelRatio);
+  if (letterPixels <= kToolkitKeepsUpTo || !wholePixels || area.width() <= width)
+    return {kEverywhere};
+  std::vector<QRect> columns;
+  for (int left = area.left(); left <= area.right(); left += width) {
+    columns.emplace_back(left, kEverywhere.top(), width, kEverywhere.height());
+  }
+  // Whatever reaches out of the area still falls in one column.
+  columns.front().setLeft(kEverywhere.left());
+  columns.back().setRight(kEverywhere.right());
+  return columns;
+}
+
+void drawInColumns(QPainter& painter, const std::function<QRectF()>& ink, double letterSize,
+                   const std::function<void()>& draw) {
+  const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1;
+  const QTransform toWidget = painter.combinedTransform();
+  const double letterPixels = letterSize * std::sqrt(std::abs(toWidget.determinant())) * ratio;
+  // The ink is measured only where letters may be split.
+  const std::vector<QRect> columns =
+      letterPixels <= kToolkitKeepsUpTo
+          ? std::vector<QRect>{kEverywhere}
+          : columnsAcross(toWidget.mapRect(ink()).toAlignedRect(), letterPixels, ratio);
+  if (columns.size() == 1) return draw();
+  for (const QRect& column : columns) {
+    painter.save();
+    painter.resetTransform();
+    painter.setClipRect(column, Qt::IntersectClip);
+    painter.setWorldTransform(toWidget);
+    draw();
+    painter.restore();
+  }
 }
 
 std::optional<Rect> inkOfLine(QPointF topLeft, TextView line, const Font& font) {

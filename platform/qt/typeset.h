@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,6 +43,23 @@ std::vector<Text> wrapped(TextView text, const Font& font, int width);
 void drawTextLine(QPainter& painter, QPointF topLeft, TextView line, const Font& font);
 /// Where `drawTextLine` puts ink, as a rectangle in twips that holds it; none if the line is blank.
 std::optional<Rect> inkOfLine(QPointF topLeft, TextView line, const Font& font);
+/// The toolkit keeps the pixels of letters up to this size in pixels, and fills larger ones from
+/// their outlines at every paint.
+inline constexpr int kToolkitKeepsUpTo = 64;
+/// A clip that leaves everything.
+inline constexpr QRect kEverywhere{-(1 << 24), -(1 << 24), 1 << 25, 1 << 25};
+/// The toolkit fills letters larger than it keeps from their outlines, in a time that grows faster
+/// than the length of what it fills at once. Painted in columns about two letters wide, each
+/// clipped to its own, a long line takes about a third of the time and gives the same pixels: the
+/// shade of a pixel comes from the outlines that cross it alone, and the toolkit leaves out of a
+/// paint only the letters that lie wholly outside its clip. These are columns, in the widget's
+/// pixels, over `area`, and each pixel lies in one of them; `kEverywhere` alone for letters that
+/// the toolkit keeps, of `letterPixels` in the device's pixels.
+std::vector<QRect> columnsAcross(const QRect& area, double letterPixels, qreal pixelRatio);
+/// Calls `draw` once for each of the columns across the `ink` of its letters, clipped to it; both
+/// the ink and `letterSize`, the size of the letters, are in the painter's unit.
+void drawInColumns(QPainter& painter, const std::function<QRectF()>& ink, double letterSize,
+                   const std::function<void()>& draw);
 /// For the widgets that draw their own text, with `zoom` pixels to the twip.
 QFont widgetFont(const Font& font, double zoom);
 

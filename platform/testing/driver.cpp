@@ -541,7 +541,10 @@ void Driver::mouse(Point onScreen, int clicks, Duration gap, Here here) {
                         static_cast<int>(stamp.count()));
   };
   Duration stamp = std::max(machine.time, lastClick_ + 2 * kDoubleClickTime);
+  const auto moved = std::chrono::steady_clock::now();
   send(QEvent::MouseMove, {}, stamp);
+  flush();
+  pointing = std::chrono::steady_clock::now() - moved;
   reaction = {};
   for (int click = 0; click < clicks; ++click) {
     if (click > 0) {

@@ -141,6 +141,10 @@ class Driver {
   int stepsBetweenLooks = 3;
   /// The real time from the last click to the end of its repaint.
   std::chrono::duration<double, std::milli> reaction{};
+  /// The real time from the pointer's coming to the last click's place to the end of the repaint
+  /// that its coming causes, such as a button's darker face, which a real pointer shows before
+  /// the click.
+  std::chrono::duration<double, std::milli> pointing{};
 
  protected:
   void stop();
