@@ -87,13 +87,6 @@ Store& lines() {
   return kept;
 }
 
-/// Whether a paint goes to the image that the window sends to the screen: a widget is also painted
-/// for a picture of it, which must be drawn afresh.
-bool isTheScreen(const QPaintDevice& device, const QWidget& widget) {
-  QBackingStore* const store = widget.window()->backingStore();
-  return device.devType() == QInternal::Image && store && store->paintDevice() == &device;
-}
-
 const QRgb* pixelsAt(const QImage& image, int x, int y) {
   return reinterpret_cast<const QRgb*>(image.constScanLine(y)) + x;
 }
@@ -124,12 +117,19 @@ bool keptWhole(const QImage& pixels, QRgb ground) {
 
 }  // namespace
 
+const QPaintDevice* screenOf(const QWidget& widget) {
+  QBackingStore* const store = widget.window()->backingStore();
+  QPaintDevice* const device = store ? store->paintDevice() : nullptr;
+  return device && device->devType() == QInternal::Image ? device : nullptr;
+}
+
 void drawKeptLine(QPainter& painter, const LineOfText& line) {
   QPaintEngine* const engine = painter.paintEngine();
   QPaintDevice* const device = engine ? engine->paintDevice() : nullptr;
   const QPaintDevice* const target = painter.device();
+  // A widget is also painted for a picture of it, which must be drawn afresh.
   const bool onScreen = device && target && target->devType() == QInternal::Widget &&
-                        isTheScreen(*device, *static_cast<const QWidget*>(target));
+                        device == screenOf(*static_cast<const QWidget*>(target));
   const QTransform toPixels = line.toLine * painter.deviceTransform();
   const double squareOfSize =
       static_cast<double>(line.pixels) * line.pixels * std::abs(toPixels.determinant());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <QWidget>
 #include <functional>
 
 #include "platform/ui/look.h"
@@ -21,6 +22,9 @@ struct LineOfText {
   /// Draws the line, in the painter's unit.
   std::function<void(QPainter&)> draw;
 };
+
+/// The image that the widget's window sends to the screen, if it paints into one.
+const QPaintDevice* screenOf(const QWidget& widget);
 
 /// Draws a line, or copies the pixels it made when it was last drawn at the same place in the
 /// window, in the same colour over the same plain colour. The toolkit fills letters over 64

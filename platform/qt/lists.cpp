@@ -2,7 +2,9 @@
 #include <QListWidget>
 #include <QStyledItemDelegate>
 
+#include "platform/qt/drawn_ahead.h"
 #include "platform/qt/peer.h"
+#include "platform/qt/typeset.h"
 #include "platform/qt/window.h"
 #include "platform/ui/controls.h"
 
@@ -23,6 +25,20 @@ class ListPeer : public PeerOf<QListWidget> {
     connect(widget()->model(), &QAbstractItemModel::rowsInserted, this,
             [this] { offerScrolling(); });
     widget()->viewport()->installEventFilter(this);
+    ahead_ = new DrawnAhead(*widget(), [this] {
+      return widgetFont(this->look.font, zoom()).pixelSize() * widget()->devicePixelRatioF();
+    });
+    const QAbstractItemModel* rows = widget()->model();
+    connect(rows, &QAbstractItemModel::rowsInserted, ahead_, &DrawnAhead::changed);
+    connect(rows, &QAbstractItemModel::rowsRemoved, ahead_, &DrawnAhead::changed);
+    connect(rows, &QAbstractItemModel::rowsMoved, ahead_, &DrawnAhead::changed);
+    connect(rows, &QAbstractItemModel::dataChanged, ahead_, &DrawnAhead::changed);
+    connect(rows, &QAbstractItemModel::layoutChanged, ahead_, &DrawnAhead::changed);
+    connect(rows, &QAbstractItemModel::modelReset, ahead_, &DrawnAhead::changed);
+    connect(widget()->selectionModel(), &QItemSelectionModel::selectionChanged, ahead_,
+            &DrawnAhead::changed);
+    connect(widget()->selectionModel(), &QItemSelectionModel::currentChanged, ahead_,
+            &DrawnAhead::changed);
   }
 
   bool takesFocus() const override { return true; }
@@ -30,6 +46,7 @@ class ListPeer : public PeerOf<QListWidget> {
 
   /// The rows have changed: all of them are painted again, wherever the focus is.
   void changed() {
+    ahead_->changed();
     widget()->viewport()->update();
     window_.noteChange(Attention::Change::Content, this);
   }
@@ -128,6 +145,7 @@ class ListPeer : public PeerOf<QListWidget> {
     widget()->setFrameShape(look.border.value_or(true) ? QFrame::StyledPanel : QFrame::NoFrame);
     offerScrolling();
     widget()->doItemsLayout();
+    ahead_->changed();
   }
 
   // The view never sees the mouse, so a handler is free to change the rows.
@@ -170,6 +188,7 @@ class ListPeer : public PeerOf<QListWidget> {
   }
 
   ListOptions options_;
+  DrawnAhead* ahead_;
 };
 
 class ComboPeer : public PeerOf<QComboBox> {

@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <utility>
 
+#include "platform/qt/drawn_ahead.h"
 #include "platform/qt/peer.h"
 #include "platform/qt/typeset.h"
 #include "platform/qt/window.h"
@@ -189,6 +190,12 @@ class MultiLinePeer : public EditPeer {
     edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (options.scrollBar) edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit().viewport()->installEventFilter(this);
+    ahead_ = new DrawnAhead(
+        edit(), [this] { return edit().font().pixelSize() * edit().devicePixelRatioF(); });
+    for (const auto changes : {&QTextEdit::textChanged, &QTextEdit::cursorPositionChanged,
+                               &QTextEdit::selectionChanged}) {
+      connect(&edit(), changes, ahead_, &DrawnAhead::changed);
+    }
   }
 
   Text text() const override {
@@ -244,7 +251,10 @@ class MultiLinePeer : public EditPeer {
     QTextCursor everything(edit().document());
     everything.select(QTextCursor::Document);
     everything.mergeBlockFormat(format);
+    ahead_->changed();
   }
+
+  DrawnAhead* ahead_;
 };
 
 EditPeer* newPeer(Container& parent, const Look& look, TextBoxOptions options) {

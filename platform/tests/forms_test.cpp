@@ -1,3 +1,6 @@
+
+#include "platform/qt/drawn_ahead.h"
+#include "platform/qt/peer.h"
 #include "platform/testing/driver.h"
 #include "platform/testing/temporary_folder.h"
 #include "platform/ui/printer.h"
@@ -684,6 +687,59 @@ TEST_F(Forms, LettersCopiedFromAnEarlierPaintAreTheOnesThatDrawingGives) {
   same();
   click(u"le loup");
   same();
+}
+
+struct Panel : Blank {
+  using Blank::Blank;
+  Label under{*this, {.at = {300, 300, 6000, 6000}, .text = u"Dessous", .font = sans(24)}};
+  Frame panel{*this, {.at = {200, 200, 6400, 6400}, .back = kLightGrey, .visible = false}};
+  TextBox notes{panel,
+                {.at = {100, 100, 6000, 3000}, .font = sans(24), .align = Align::Centre},
+                {.locked = true, .multiLine = true}};
+  ListBox words{panel, {.at = {100, 3300, 6000, 2900}, .font = sans(20)}};
+};
+
+// A hidden panel's text box and list are drawn ahead of their showing: what shows must be what
+// drawing them gives, whatever changed while they were hidden.
+TEST_F(Forms, APanelDrawnAheadShowsWhatDrawingItGives) {
+  Panel& page = push<Panel>();
+  const auto ready = [](const Control& control) {
+    for (const QObject* child : control.peer().widget()->children()) {
+      if (const auto* ahead = dynamic_cast<const DrawnAhead*>(child)) return ahead->ready();
+    }
+    return false;
+  };
+  const auto shows = [&](Here here = Here::current()) {
+    page.panel.show();
+    settle(here);
+    checkPixelsExactly(page.notes, here);
+    checkPixelsExactly(page.words, here);
+    page.panel.hide();
+    settle(here);
+  };
+  page.notes.setText(u"Le loup et l'agneau\r\nLa raison du plus fort est toujours la meilleure");
+  page.words.setRows({u"le loup", u"l'agneau", u"la rivière"});
+  settle();
+  EXPECT_FALSE(ready(page.notes)) << "letters the toolkit keeps are not drawn ahead";
+  showOnScreenOf(3840, 2160);
+  settle();
+  EXPECT_TRUE(ready(page.notes));
+  EXPECT_TRUE(ready(page.words));
+  shows();
+
+  // Changed, then shown once drawn again, or at once.
+  for (const bool waits : {true, false}) {
+    page.notes.setText(waits ? u"Un agneau se désaltérait" : u"Dans le courant d'une onde pure");
+    page.words.setRows({u"l'onde", u"le courant"});
+    page.words.select(1);
+    if (waits) settle();
+    EXPECT_EQ(ready(page.notes), waits);
+    EXPECT_EQ(ready(page.words), waits);
+    shows();
+  }
+  page.notes.setColors(kBlue, kYellow);
+  page.words.setFore(kRed);
+  shows();
 }
 
 TEST_F(Forms, APictureSurvivesItsFileAndACutOneIsRefused) {

@@ -1,0 +1,129 @@
+#include "platform/qt/drawn_ahead.h"
+
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <utility>
+
+#include "platform/qt/kept_lines.h"
+#include "platform/qt/typeset.h"
+
+namespace platform {
+
+DrawnAhead::DrawnAhead(QAbstractScrollArea& area, std::function<double()> letterPixels)
+    : QObject(&area),
+      area_(area),
+      viewport_(area.viewport()),
+      letterPixels_(std::move(letterPixels)) {
+  area.installEventFilter(this);
+  area.viewport()->installEventFilter(this);
+}
+
+void DrawnAhead::changed() {
+  // The image is kept for the next picture.
+  drawnIn_ = {};
+  drawLater();
+}
+
+DrawnAhead::State DrawnAhead::state() const {
+  const QWidget& viewport = *area_.viewport();
+  const QPaintDevice* screen = screenOf(viewport);
+  return {viewport.mapTo(viewport.window(), QPoint()),
+          viewport.size(),
+          {area_.horizontalScrollBar()->value(), area_.verticalScrollBar()->value()},
+          viewport.devicePixelRatioF(),
+          screen ? static_cast<const QImage*>(screen)->format() : QImage::Format_Invalid,
+          area_.palette().cacheKey(),
+          viewport.palette().cacheKey(),
+          area_.font(),
+          area_.hasFocus(),
+          area_.isEnabled()};
+}
+
+bool DrawnAhead::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == viewport_ && event->type() == QEvent::Paint) {
+    return copy(static_cast<const QPaintEvent&>(*event));
+  }
+  if (watched != &area_) return false;
+  switch (event->type()) {
+    case QEvent::Hide:
+    case QEvent::Resize:
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::StyleChange: drawLater(); break;
+    default: break;
+  }
+  return false;
+}
+
+void DrawnAhead::drawLater() {
+  // After what is waiting, the paint that shows the change first.
+  if (!std::exchange(due_, true)) {
+    QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+  }
+}
+
+void DrawnAhead::customEvent(QEvent*) {
+  due_ = false;
+  draw();
+}
+
+void DrawnAhead::draw() {
+  if (area_.isVisible() || !area_.window()->isVisible()) return;
+  if (ready()) return;
+  if (letterPixels_() <= kToolkitKeepsUpTo) {
+    picture_ = {};
+    return;
+  }
+  // Rows laid out later would not be in the picture.
+  if (auto* rows = qobject_cast<QAbstractItemView*>(&area_)) rows->doItemsLayout();
+
+  QWidget& viewport = *area_.viewport();
+  // The picture holds the viewport's pixels alone, where it paints every one of them, and it is
+  // copied where the device's pixels are the widget's.
+  const bool opaque = viewport.autoFillBackground() &&
+                      viewport.palette().brush(viewport.backgroundRole()).isOpaque();
+  const auto* screen = static_cast<const QImage*>(screenOf(viewport));
+  if (!opaque || !screen || viewport.devicePixelRatioF() != 1) return;
+  const QImage::Format format = screen->format();
+  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return;
+
+  // A widget that was never shown is laid out when it is first drawn: a pixel of it is drawn first.
+  QImage pixel(1, 1, format);
+  area_.render(&pixel, {}, QRegion(0, 0, 1, 1), {});
+  const State now = state();
+  if (now.size.isEmpty()) return;
+  // Where an outline falls on the device decides how its points are rounded to the pixels: the
+  // viewport is drawn where the window has it, on an image whose top left is the window's.
+  const QSize reach(now.at.x() + now.size.width(), now.at.y() + now.size.height());
+  QImage drawn = std::move(picture_);
+  if (drawn.size() != reach || drawn.format() != format) drawn = QImage(reach, format);
+  viewport.render(&drawn, now.at, {}, QWidget::DrawWindowBackground);
+  if (state() == now) {
+    picture_ = std::move(drawn);
+    drawnIn_ = now;
+  }
+}
+
+bool DrawnAhead::copy(const QPaintEvent& event) {
+  if (!ready()) return false;
+  QWidget& viewport = *area_.viewport();
+  QPainter painter(&viewport);
+  const QPaintEngine* const engine = painter.paintEngine();
+  if (!engine || engine->paintDevice() != screenOf(viewport)) return false;
+  const QTransform toWindow = painter.deviceTransform();
+  if (toWindow.type() > QTransform::TxTranslate ||
+      QPointF(toWindow.dx(), toWindow.dy()) != QPointF(drawnIn_.at)) {
+    return false;
+  }
+  painter.setClipRegion(event.region());
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(0, 0), picture_, QRect(drawnIn_.at, drawnIn_.size));
+  return true;
+}
+
+}  // namespace platform

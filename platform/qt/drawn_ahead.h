@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QFont>
+#include <QImage>
+#include <functional>
+
+namespace platform {
+
+/// Keeps a picture of the viewport of a scroll area whose letters are larger than the toolkit
+/// keeps, drawn while the area is hidden, once the paints that wait are done. The paint that shows
+/// the area then copies the picture, which is what painting the viewport would give, where filling
+/// every letter from its outline would take most of a click.
+class DrawnAhead : public QObject {
+ public:
+  /// `letterPixels` is the size of the area's letters in the device's pixels.
+  DrawnAhead(QAbstractScrollArea& area, std::function<double()> letterPixels);
+
+  /// What the viewport shows has changed otherwise than by its size, scroll, palette, font, focus
+  /// or enabled state, which are watched.
+  void changed();
+  /// Whether the picture is the viewport's as it stands.
+  bool ready() const { return !picture_.isNull() && drawnIn_ == state(); }
+
+ private:
+  /// What the viewport's pixels depend on, besides its content.
+  struct State {
+    QPoint at;  ///< In the window, whose pixels are the device's.
+    QSize size;
+    QPoint scroll;
+    qreal pixelRatio;
+    QImage::Format format;
+    qint64 palette, viewportPalette;
+    QFont font;
+    bool focus, enabled;
+    bool operator==(const State&) const = default;
+  };
+
+  State state() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void customEvent(QEvent* event) override;
+  void drawLater();
+  void draw();
+  /// Paints the event from the picture, if it is still the viewport's and the paint goes to the
+  /// screen.
+  bool copy(const QPaintEvent& event);
+
+  QAbstractScrollArea& area_;
+  /// Events come to it while the area is being destroyed.
+  const QWidget* const viewport_;
+  std::function<double()> letterPixels_;
+  QImage picture_;
+  State drawnIn_{};
+  bool due_ = false;
+};
+
+}  // namespace platform
