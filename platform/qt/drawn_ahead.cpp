@@ -13,19 +13,15 @@
 
 namespace platform {
 
-DrawnAhead::DrawnAhead(QAbstractScrollArea& area, std::function<double()> letterPixels)
+DrawnAhead::DrawnAhead(QAbstractScrollArea& area, QWidget& form,
+                       std::function<double()> letterPixels)
     : QObject(&area),
       area_(area),
       viewport_(area.viewport()),
+      form_(&form),
       letterPixels_(std::move(letterPixels)) {
-  area.installEventFilter(this);
+  form.installEventFilter(this);
   area.viewport()->installEventFilter(this);
-}
-
-void DrawnAhead::changed() {
-  // The image is kept for the next picture.
-  drawnIn_ = {};
-  drawLater();
 }
 
 DrawnAhead::State DrawnAhead::state() const {
@@ -47,21 +43,12 @@ bool DrawnAhead::eventFilter(QObject* watched, QEvent* event) {
   if (watched == viewport_ && event->type() == QEvent::Paint) {
     return copy(static_cast<const QPaintEvent&>(*event));
   }
-  if (watched != &area_) return false;
-  switch (event->type()) {
-    case QEvent::Hide:
-    case QEvent::Resize:
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::EnabledChange:
-    case QEvent::StyleChange: drawLater(); break;
-    default: break;
-  }
+  if (watched == form_ && event->type() == QEvent::Show) drawLater();
   return false;
 }
 
 void DrawnAhead::drawLater() {
-  // After what is waiting, the paint that shows the change first.
+  // After what is waiting, the paint that shows the form first.
   if (!std::exchange(due_, true)) {
     QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
   }

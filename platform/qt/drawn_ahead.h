@@ -8,17 +8,18 @@
 namespace platform {
 
 /// Keeps a picture of the viewport of a scroll area whose letters are larger than the toolkit
-/// keeps, drawn while the area is hidden, once the paints that wait are done. The paint that shows
-/// the area then copies the picture, which is what painting the viewport would give, where filling
-/// every letter from its outline would take most of a click.
+/// keeps, drawn while the area is hidden, when its form shows, once the paints that wait are done.
+/// The paint that shows the area then copies the picture, which is what painting the viewport
+/// would give, where filling every letter from its outline would take most of a click. Drawing
+/// takes about as long, so it waits for the showing of a form, which may take longer than a click.
 class DrawnAhead : public QObject {
  public:
   /// `letterPixels` is the size of the area's letters in the device's pixels.
-  DrawnAhead(QAbstractScrollArea& area, std::function<double()> letterPixels);
+  DrawnAhead(QAbstractScrollArea& area, QWidget& form, std::function<double()> letterPixels);
 
-  /// What the viewport shows has changed otherwise than by its size, scroll, palette, font, focus
-  /// or enabled state, which are watched.
-  void changed();
+  /// What the viewport shows has changed otherwise than by its size, place, scroll, palette,
+  /// font, focus or enabled state, which are compared.
+  void changed() { drawnIn_ = {}; }
   /// Whether the picture is the viewport's as it stands.
   bool ready() const { return !picture_.isNull() && drawnIn_ == state(); }
 
@@ -46,8 +47,9 @@ class DrawnAhead : public QObject {
   bool copy(const QPaintEvent& event);
 
   QAbstractScrollArea& area_;
-  /// Events come to it while the area is being destroyed.
+  /// Events come to them while the area is being destroyed.
   const QWidget* const viewport_;
+  const QWidget* const form_;
   std::function<double()> letterPixels_;
   QImage picture_;
   State drawnIn_{};

@@ -25,7 +25,7 @@ class ListPeer : public PeerOf<QListWidget> {
     connect(widget()->model(), &QAbstractItemModel::rowsInserted, this,
             [this] { offerScrolling(); });
     widget()->viewport()->installEventFilter(this);
-    ahead_ = new DrawnAhead(*widget(), [this] {
+    ahead_ = new DrawnAhead(*widget(), *parent.form().peer().widget(), [this] {
       return widgetFont(this->look.font, zoom()).pixelSize() * widget()->devicePixelRatioF();
     });
     const QAbstractItemModel* rows = widget()->model();

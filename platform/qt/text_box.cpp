@@ -190,8 +190,9 @@ class MultiLinePeer : public EditPeer {
     edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (options.scrollBar) edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit().viewport()->installEventFilter(this);
-    ahead_ = new DrawnAhead(
-        edit(), [this] { return edit().font().pixelSize() * edit().devicePixelRatioF(); });
+    ahead_ = new DrawnAhead(edit(), *parent.form().peer().widget(), [this] {
+      return edit().font().pixelSize() * edit().devicePixelRatioF();
+    });
     for (const auto changes : {&QTextEdit::textChanged, &QTextEdit::cursorPositionChanged,
                                &QTextEdit::selectionChanged}) {
       connect(&edit(), changes, ahead_, &DrawnAhead::changed);

@@ -690,17 +690,22 @@ TEST_F(Forms, LettersCopiedFromAnEarlierPaintAreTheOnesThatDrawingGives) {
 }
 
 struct Panel : Blank {
-  using Blank::Blank;
+  explicit Panel(Desktop& desktop) : Blank(desktop) {
+    words.setRows({u"le loup", u"l'agneau", u"la rivière"});
+  }
   Label under{*this, {.at = {300, 300, 6000, 6000}, .text = u"Dessous", .font = sans(24)}};
   Frame panel{*this, {.at = {200, 200, 6400, 6400}, .back = kLightGrey, .visible = false}};
   TextBox notes{panel,
-                {.at = {100, 100, 6000, 3000}, .font = sans(24), .align = Align::Centre},
+                {.at = {100, 100, 6000, 3000},
+                 .text = u"Le loup et l'agneau\r\nLa raison du plus fort est toujours la meilleure",
+                 .font = sans(24),
+                 .align = Align::Centre},
                 {.locked = true, .multiLine = true}};
   ListBox words{panel, {.at = {100, 3300, 6000, 2900}, .font = sans(20)}};
 };
 
-// A hidden panel's text box and list are drawn ahead of their showing: what shows must be what
-// drawing them gives, whatever changed while they were hidden.
+// A hidden panel's text box and list are drawn ahead of their showing, when their form shows: what
+// shows must be what drawing them gives, whatever changed while they were hidden.
 TEST_F(Forms, APanelDrawnAheadShowsWhatDrawingItGives) {
   Panel& page = push<Panel>();
   const auto ready = [](const Control& control) {
@@ -717,28 +722,34 @@ TEST_F(Forms, APanelDrawnAheadShowsWhatDrawingItGives) {
     page.panel.hide();
     settle(here);
   };
-  page.notes.setText(u"Le loup et l'agneau\r\nLa raison du plus fort est toujours la meilleure");
-  page.words.setRows({u"le loup", u"l'agneau", u"la rivière"});
-  settle();
-  EXPECT_FALSE(ready(page.notes)) << "letters the toolkit keeps are not drawn ahead";
+  const auto showsFormAgain = [&] {
+    push();
+    clickCloseBox();
+  };
+  EXPECT_FALSE(ready(page.notes)) << "letters that the toolkit keeps are not drawn ahead";
   showOnScreenOf(3840, 2160);
-  settle();
+  showsFormAgain();
+  EXPECT_TRUE(ready(page.notes));
+  EXPECT_TRUE(ready(page.words));
+  shows();
+  shows();
+
+  // Changed while hidden, then shown before and after the form shows again.
+  page.notes.setText(u"Un agneau se désaltérait\r\nDans le courant d'une onde pure");
+  page.words.setRows({u"l'onde", u"le courant"});
+  page.words.select(1);
+  EXPECT_FALSE(ready(page.notes));
+  EXPECT_FALSE(ready(page.words));
+  shows();
+  showsFormAgain();
   EXPECT_TRUE(ready(page.notes));
   EXPECT_TRUE(ready(page.words));
   shows();
 
-  // Changed, then shown once drawn again, or at once.
-  for (const bool waits : {true, false}) {
-    page.notes.setText(waits ? u"Un agneau se désaltérait" : u"Dans le courant d'une onde pure");
-    page.words.setRows({u"l'onde", u"le courant"});
-    page.words.select(1);
-    if (waits) settle();
-    EXPECT_EQ(ready(page.notes), waits);
-    EXPECT_EQ(ready(page.words), waits);
-    shows();
-  }
   page.notes.setColors(kBlue, kYellow);
   page.words.setFore(kRed);
+  shows();
+  showsFormAgain();
   shows();
 }
 
