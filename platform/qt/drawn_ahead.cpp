@@ -14,12 +14,13 @@
 namespace platform {
 
 DrawnAhead::DrawnAhead(QAbstractScrollArea& area, QWidget& form,
-                       std::function<double()> letterPixels)
+                       std::function<double()> letterPixels, Told told)
     : QObject(&area),
       area_(area),
       viewport_(area.viewport()),
       form_(&form),
-      letterPixels_(std::move(letterPixels)) {
+      letterPixels_(std::move(letterPixels)),
+      told_(told) {
   form.installEventFilter(this);
   area.viewport()->installEventFilter(this);
 }
@@ -35,13 +36,18 @@ DrawnAhead::State DrawnAhead::state() const {
           area_.palette().cacheKey(),
           viewport.palette().cacheKey(),
           area_.font(),
-          area_.hasFocus(),
+          // Where every change is told, so is any that the focus makes.
+          told_ == Told::Content && area_.hasFocus(),
           area_.isEnabled()};
 }
 
 bool DrawnAhead::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == viewport_ && event->type() == QEvent::Paint) {
-    return copy(static_cast<const QPaintEvent&>(*event));
+  if (watched == viewport_ && event->type() == QEvent::Paint && !keeping_) {
+    auto& paint = static_cast<QPaintEvent&>(*event);
+    if (copy(paint)) return true;
+    if (told_ != Told::EveryChangeAndWhere || picture_.isNull() || !paintsOnScreen()) return false;
+    keep(paint);
+    return true;
   }
   if (watched == form_ && event->type() == QEvent::Show) drawLater();
   return false;
@@ -93,24 +99,57 @@ void DrawnAhead::draw() {
   if (state() == now) {
     picture_ = std::move(drawn);
     drawnIn_ = now;
+    stale_ = {};
   }
 }
 
-bool DrawnAhead::copy(const QPaintEvent& event) {
-  if (!ready()) return false;
+bool DrawnAhead::paintsOnScreen() const {
   QWidget& viewport = *area_.viewport();
   QPainter painter(&viewport);
   const QPaintEngine* const engine = painter.paintEngine();
   if (!engine || engine->paintDevice() != screenOf(viewport)) return false;
   const QTransform toWindow = painter.deviceTransform();
-  if (toWindow.type() > QTransform::TxTranslate ||
-      QPointF(toWindow.dx(), toWindow.dy()) != QPointF(drawnIn_.at)) {
-    return false;
-  }
+  return toWindow.type() <= QTransform::TxTranslate &&
+         QPointF(toWindow.dx(), toWindow.dy()) == QPointF(state().at);
+}
+
+bool DrawnAhead::copy(const QPaintEvent& event) {
+  if (!ready() || !paintsOnScreen()) return false;
+  QPainter painter(area_.viewport());
   painter.setClipRegion(event.region());
   painter.setCompositionMode(QPainter::CompositionMode_Source);
   painter.drawImage(QPoint(0, 0), picture_, QRect(drawnIn_.at, drawnIn_.size));
   return true;
+}
+
+void DrawnAhead::keep(QPaintEvent& event) {
+  QWidget& viewport = *area_.viewport();
+  keeping_ = true;
+  QCoreApplication::sendEvent(&viewport, &event);
+  keeping_ = false;
+
+  const State now = state();
+  const QSize reach(now.at.x() + now.size.width(), now.at.y() + now.size.height());
+  if (picture_.size() != reach || picture_.format() != now.format) {
+    picture_ = {};
+    return;
+  }
+  const QRect whole(QPoint(), now.size);
+  if (!(drawnIn_ == now)) {
+    drawnIn_ = now;
+    stale_ = whole;
+  }
+  // The area has painted the event's region and nothing else yet: what lies under the viewport's
+  // children or over it is painted afterwards.
+  const QRegion painted = event.region() & whole;
+  const auto& screen = *static_cast<const QImage*>(screenOf(viewport));
+  QPainter into(&picture_);
+  into.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& part : painted) {
+    const QRect inWindow = part.translated(now.at);
+    into.drawImage(inWindow.topLeft(), screen, inWindow);
+  }
+  stale_ -= painted;
 }
 
 }  // namespace platform

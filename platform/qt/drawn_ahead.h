@@ -14,14 +14,27 @@ namespace platform {
 /// takes about as long, so it waits for the showing of a form, which may take longer than a click.
 class DrawnAhead : public QObject {
  public:
-  /// `letterPixels` is the size of the area's letters in the device's pixels.
-  DrawnAhead(QAbstractScrollArea& area, QWidget& form, std::function<double()> letterPixels);
+  /// What the area tells of the changes of its viewport's pixels, besides those of its size,
+  /// place, scroll, palette, font and enabled state, which are compared.
+  enum class Told {
+    /// Changes of content, which drop the picture. Others, such as a caret's blinking, come
+    /// with the focus, which is compared too.
+    Content,
+    /// Every change, with where it falls. The paints that show them are then copied into the
+    /// picture, which is whole again once they have covered every change.
+    EveryChangeAndWhere,
+  };
 
-  /// What the viewport shows has changed otherwise than by its size, place, scroll, palette,
-  /// font, focus or enabled state, which are compared.
-  void changed() { drawnIn_ = {}; }
+  /// `letterPixels` is the size of the area's letters in the device's pixels.
+  DrawnAhead(QAbstractScrollArea& area, QWidget& form, std::function<double()> letterPixels,
+             Told told);
+
+  /// What the viewport shows has changed.
+  void changed() { stale_ = QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); }
+  /// What the viewport shows has changed within `where`, in its own coordinates.
+  void changed(const QRegion& where) { stale_ += where; }
   /// Whether the picture is the viewport's as it stands.
-  bool ready() const { return !picture_.isNull() && drawnIn_ == state(); }
+  bool ready() const { return !picture_.isNull() && stale_.isEmpty() && drawnIn_ == state(); }
 
  private:
   /// What the viewport's pixels depend on, besides its content.
@@ -45,15 +58,23 @@ class DrawnAhead : public QObject {
   /// Paints the event from the picture, if it is still the viewport's and the paint goes to the
   /// screen.
   bool copy(const QPaintEvent& event);
+  /// Whether the viewport's paints go to the screen, where the window has the viewport.
+  bool paintsOnScreen() const;
+  /// Lets the area paint the event, and copies what it painted into the picture.
+  void keep(QPaintEvent& event);
 
   QAbstractScrollArea& area_;
   /// Events come to them while the area is being destroyed.
   const QWidget* const viewport_;
   const QWidget* const form_;
   std::function<double()> letterPixels_;
+  const Told told_;
+  /// The window's pixels up to the viewport's far corner, of which the viewport's are kept.
   QImage picture_;
   State drawnIn_{};
-  bool due_ = false;
+  /// Where the viewport's pixels may differ from the picture's, in its own coordinates.
+  QRegion stale_;
+  bool due_ = false, keeping_ = false;
 };
 
 }  // namespace platform

@@ -25,20 +25,35 @@ class ListPeer : public PeerOf<QListWidget> {
     connect(widget()->model(), &QAbstractItemModel::rowsInserted, this,
             [this] { offerScrolling(); });
     widget()->viewport()->installEventFilter(this);
-    ahead_ = new DrawnAhead(*widget(), *parent.form().peer().widget(), [this] {
-      return widgetFont(this->look.font, zoom()).pixelSize() * widget()->devicePixelRatioF();
-    });
+    // A row shows its text and whether it is selected, and nothing of the focus.
+    ahead_ = new DrawnAhead(
+        *widget(), *parent.form().peer().widget(),
+        [this] {
+          return widgetFont(this->look.font, zoom()).pixelSize() * widget()->devicePixelRatioF();
+        },
+        DrawnAhead::Told::EveryChangeAndWhere);
     const QAbstractItemModel* rows = widget()->model();
-    connect(rows, &QAbstractItemModel::rowsInserted, ahead_, &DrawnAhead::changed);
-    connect(rows, &QAbstractItemModel::rowsRemoved, ahead_, &DrawnAhead::changed);
-    connect(rows, &QAbstractItemModel::rowsMoved, ahead_, &DrawnAhead::changed);
-    connect(rows, &QAbstractItemModel::dataChanged, ahead_, &DrawnAhead::changed);
-    connect(rows, &QAbstractItemModel::layoutChanged, ahead_, &DrawnAhead::changed);
-    connect(rows, &QAbstractItemModel::modelReset, ahead_, &DrawnAhead::changed);
-    connect(widget()->selectionModel(), &QItemSelectionModel::selectionChanged, ahead_,
-            &DrawnAhead::changed);
-    connect(widget()->selectionModel(), &QItemSelectionModel::currentChanged, ahead_,
-            &DrawnAhead::changed);
+    const auto changed = [this] { ahead_->changed(); };
+    connect(rows, &QAbstractItemModel::rowsInserted, ahead_, changed);
+    connect(rows, &QAbstractItemModel::rowsRemoved, ahead_, changed);
+    connect(rows, &QAbstractItemModel::rowsMoved, ahead_, changed);
+    connect(rows, &QAbstractItemModel::dataChanged, ahead_, changed);
+    connect(rows, &QAbstractItemModel::layoutChanged, ahead_, changed);
+    connect(rows, &QAbstractItemModel::modelReset, ahead_, changed);
+    const QItemSelectionModel* selection = widget()->selectionModel();
+    connect(selection, &QItemSelectionModel::selectionChanged, ahead_,
+            [this](const QItemSelection& selected, const QItemSelection& deselected) {
+              QRegion where;
+              for (const auto* rows : {&selected, &deselected}) {
+                for (const QModelIndex& row : rows->indexes()) where += widget()->visualRect(row);
+              }
+              ahead_->changed(where);
+            });
+    connect(
+        selection, &QItemSelectionModel::currentChanged, ahead_,
+        [this](const QModelIndex& current, const QModelIndex& previous) {
+          ahead_->changed(QRegion(widget()->visualRect(current)) + widget()->visualRect(previous));
+        });
   }
 
   bool takesFocus() const override { return true; }

@@ -190,12 +190,13 @@ class MultiLinePeer : public EditPeer {
     edit().setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     if (options.scrollBar) edit().setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     edit().viewport()->installEventFilter(this);
-    ahead_ = new DrawnAhead(edit(), *parent.form().peer().widget(), [this] {
-      return edit().font().pixelSize() * edit().devicePixelRatioF();
-    });
+    ahead_ = new DrawnAhead(
+        edit(), *parent.form().peer().widget(),
+        [this] { return edit().font().pixelSize() * edit().devicePixelRatioF(); },
+        DrawnAhead::Told::Content);
     for (const auto changes : {&QTextEdit::textChanged, &QTextEdit::cursorPositionChanged,
                                &QTextEdit::selectionChanged}) {
-      connect(&edit(), changes, ahead_, &DrawnAhead::changed);
+      connect(&edit(), changes, ahead_, [this] { ahead_->changed(); });
     }
   }
 

@@ -746,6 +746,16 @@ TEST_F(Forms, APanelDrawnAheadShowsWhatDrawingItGives) {
   EXPECT_TRUE(ready(page.words));
   shows();
 
+  // A row selected while the list shows: the rows painted again are taken into its picture.
+  page.panel.show();
+  settle();
+  page.words.select(0);
+  settle();
+  EXPECT_TRUE(ready(page.words));
+  page.panel.hide();
+  settle();
+  shows();
+
   page.notes.setColors(kBlue, kYellow);
   page.words.setFore(kRed);
   shows();
