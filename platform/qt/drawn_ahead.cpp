@@ -83,7 +83,6 @@ void DrawnAhead::draw() {
   const auto* screen = static_cast<const QImage*>(screenOf(viewport));
   if (!opaque || !screen || viewport.devicePixelRatioF() != 1) return;
   const QImage::Format format = screen->format();
-  if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) return;
 
   // A widget that was never shown is laid out when it is first drawn: a pixel of it is drawn first.
   QImage pixel(1, 1, format);

@@ -120,7 +120,10 @@ bool keptWhole(const QImage& pixels, QRgb ground) {
 const QPaintDevice* screenOf(const QWidget& widget) {
   QBackingStore* const store = widget.window()->backingStore();
   QPaintDevice* const device = store ? store->paintDevice() : nullptr;
-  return device && device->devType() == QInternal::Image ? device : nullptr;
+  if (!device || device->devType() != QInternal::Image) return nullptr;
+  const QImage::Format format = static_cast<const QImage*>(device)->format();
+  const bool read = format == QImage::Format_RGB32 || format == QImage::Format_ARGB32_Premultiplied;
+  return read ? device : nullptr;
 }
 
 void drawKeptLine(QPainter& painter, const LineOfText& line) {
@@ -144,10 +147,7 @@ void drawKeptLine(QPainter& painter, const LineOfText& line) {
   const QImage& screen = *static_cast<const QImage*>(device);
   const QImage::Format format = screen.format();
   const QRectF ink = line.ink();
-  if (ink.isEmpty() ||
-      (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)) {
-    return line.draw(painter);
-  }
+  if (ink.isEmpty()) return line.draw(painter);
 
   const QTransform toDevice = painter.deviceTransform();
   const QRect box =

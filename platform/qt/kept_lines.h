@@ -23,7 +23,8 @@ struct LineOfText {
   std::function<void(QPainter&)> draw;
 };
 
-/// The image that the widget's window sends to the screen, if it paints into one.
+/// The image that the widget's window sends to the screen, if it paints into one whose pixels are
+/// read as 32-bit colours.
 const QPaintDevice* screenOf(const QWidget& widget);
 
 /// Draws a line, or copies the pixels it made when it was last drawn at the same place in the
