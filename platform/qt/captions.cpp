@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/kept_drawings.h"
 #include "platform/qt/peer.h"
 #include "platform/ui/controls.h"
 
@@ -13,6 +14,7 @@ namespace {
 
 const QColor kButtonFace(0xF1, 0xF3, 0xF7);
 constexpr int kFocusedEdge = 36;
+constexpr int kRoundness = 60;
 constexpr Color kDisabledText = rgb(0x8A8F99);
 
 void tellWidget(QLabel& label, const QString& text) {
@@ -177,7 +179,15 @@ class ButtonPeer : public PressablePeer<QPushButton> {
                                                : kOutline;
     painter.setPen(QPen(outline, edge));
     painter.setBrush(face);
-    painter.drawRoundedRect(toQt(outlineFor(edge)), 60, 60);
+    // Filling a rounded outline takes long on a large screen, and the pixels are those of a button
+    // of that size, at that place, in those colours.
+    const QRectF round = toQt(outlineFor(edge));
+    QByteArray what("button");
+    for (const int value : {edge, look.at.width, look.at.height}) describe(what, value);
+    for (const QColor& colour : {face, outline}) describe(what, colour.rgba());
+    drawKept(painter, {std::move(what),
+                       [&] { return round.adjusted(-edge / 2., -edge / 2., edge / 2., edge / 2.); },
+                       [&](QPainter& on) { on.drawRoundedRect(round, kRoundness, kRoundness); }});
     paintCaption(painter, ink());
   }
 };
