@@ -185,9 +185,12 @@ class ButtonPeer : public PressablePeer<QPushButton> {
     QByteArray what("button");
     for (const int value : {edge, look.at.width, look.at.height}) describe(what, value);
     for (const QColor& colour : {face, outline}) describe(what, colour.rgba());
-    drawKept(painter, {std::move(what),
-                       [&] { return round.adjusted(-edge / 2., -edge / 2., edge / 2., edge / 2.); },
-                       [&](QPainter& on) { on.drawRoundedRect(round, kRoundness, kRoundness); }});
+    drawKept(painter,
+             {.what = std::move(what),
+              .ink = [&] { return round.adjusted(-edge / 2., -edge / 2., edge / 2., edge / 2.); },
+              .draw = [&](QPainter& on) { on.drawRoundedRect(round, kRoundness, kRoundness); },
+              .margin = 1,
+              .cutAtWidget = true});
     paintCaption(painter, ink());
   }
 };

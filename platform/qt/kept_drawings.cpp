@@ -17,8 +17,8 @@
 namespace platform {
 namespace {
 
-// Antialiasing reaches out of an outline: the box kept is this much larger than the ink.
-constexpr int kMargin = 2;
+// The box of a letter's ink is measured in whole pixels of a larger size, and letters are smoothed.
+constexpr int kLetterMargin = 2;
 // What a few screens draw at 3840 x 2160.
 constexpr qsizetype kBudget = qsizetype{32} << 20;
 
@@ -109,8 +109,8 @@ std::optional<QRgb> plainColour(const QImage& image, const QRegion& area) {
   return colour;
 }
 
-/// Whether the drawing stayed off the edges of its picture, so that none of it was cut. It
-/// reached no further than `reach`; where the box stops short of that, the widget's edge cut it.
+/// Whether the drawing stayed off the edges of its picture, so that none of it was cut. It reached
+/// no further than `reach`; where the box stops short of that, the widget's edge cut it.
 bool keptWhole(const QImage& pixels, const QRect& box, const QRect& reach, QRgb ground) {
   QRegion edges(box);
   edges -= reach.adjusted(1, 1, -1, -1);
@@ -153,9 +153,12 @@ void drawKept(QPainter& painter, const KeptDrawing& drawing) {
   if (ink.isEmpty()) return drawing.draw(painter);
 
   const QImage& screen = *static_cast<const QImage*>(device);
+  const int margin = drawing.margin;
   const QRect reach =
-      toDevice.mapRect(ink).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
-  const QRect box = reach & QRect(corner, static_cast<const QWidget*>(target)->size());
+      toDevice.mapRect(ink).toAlignedRect().adjusted(-margin, -margin, margin, margin);
+  const QRect box = drawing.cutAtWidget
+                        ? reach & QRect(corner, static_cast<const QWidget*>(target)->size())
+                        : reach;
   // What this paint may change of the box, and whether that is all of it.
   QRegion visible(box & screen.rect());
   if (const QRegion clip = engine->systemClip(); !clip.isEmpty()) visible &= clip;
@@ -208,7 +211,7 @@ void drawKeptLine(QPainter& painter, const LineOfText& line) {
   describe(what, font.cell.width);
   describe(what, font.cell.height);
   describe(what, pen.color().rgba());
-  drawKept(painter, {std::move(what), line.ink, line.draw});
+  drawKept(painter, {std::move(what), line.ink, line.draw, kLetterMargin});
 }
 
 }  // namespace platform

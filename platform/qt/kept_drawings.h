@@ -15,10 +15,16 @@ namespace platform {
 struct KeptDrawing {
   /// Tells it from every other drawing: what is drawn, and in which colours and sizes.
   QByteArray what;
-  /// A box that holds its pixels, in the painter's unit; empty if there are none.
+  /// A box that holds its outlines, in the painter's unit; empty if there are none.
   std::function<QRectF()> ink;
   /// Draws it, in the painter's unit.
   std::function<void(QPainter&)> draw;
+  /// How many pixels of the device past the ink its smoothing may reach.
+  int margin;
+  /// Whether it is kept as far as its widget's edges cut it, or only whole. Lines of text are kept
+  /// only whole: kept where their widget cut them, lines of a story came out a shade off what a
+  /// fresh paint gives.
+  bool cutAtWidget = false;
 };
 
 /// Adds a number to a drawing's description.
