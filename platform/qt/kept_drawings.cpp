@@ -139,16 +139,13 @@ void drawKept(QPainter& painter, const KeptDrawing& drawing) {
       painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
     return drawing.draw(painter);
   }
+  // Where the widget stands in the window is what the device adds to the painter's own transform.
   const QTransform toDevice = painter.deviceTransform();
-  painter.save();
-  painter.resetTransform();
-  // What is left is where the widget stands in the window.
-  const QTransform toWindow = painter.deviceTransform();
-  painter.restore();
-  const QPoint corner(qRound(toWindow.dx()), qRound(toWindow.dy()));
-  const bool copies = toWindow.type() <= QTransform::TxTranslate &&
-                      QPointF(corner) == QPointF(toWindow.dx(), toWindow.dy()) &&
-                      toDevice.type() <= QTransform::TxScale;
+  const QTransform toWidget = painter.combinedTransform();
+  const QPointF shift = (toWidget.inverted() * toDevice).map(QPointF());
+  const QPoint corner = shift.toPoint();
+  const bool copies = toDevice.type() <= QTransform::TxScale &&
+                      toWidget * QTransform::fromTranslate(corner.x(), corner.y()) == toDevice;
   const QRectF ink = copies ? drawing.ink() : QRectF();
   if (ink.isEmpty()) return drawing.draw(painter);
 

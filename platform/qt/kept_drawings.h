@@ -21,9 +21,7 @@ struct KeptDrawing {
   std::function<void(QPainter&)> draw;
   /// How many pixels of the device past the ink its smoothing may reach.
   int margin;
-  /// Whether it is kept as far as its widget's edges cut it, or only whole. Lines of text are kept
-  /// only whole: kept where their widget cut them, lines of a story came out a shade off what a
-  /// fresh paint gives.
+  /// Whether it is kept as far as its widget's edges cut it, or only whole, as a line of text is.
   bool cutAtWidget = false;
 };
 

@@ -3,8 +3,6 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
-#include <optional>
-#include <unordered_map>
 
 #include "platform/qt/convert.h"
 #include "platform/qt/kept_drawings.h"
@@ -182,69 +180,18 @@ struct LineSetting {
 // text is drawn.
 constexpr int kInkPixels = 10 * kReferencePixels;
 
-// Measuring ink shapes the letters and loads their outlines, which each paint of a caption would
-// otherwise do again: what has been measured once in a font is found the next time.
-template <class Measure>
-class Measures {
- public:
-  template <class Measuring>
-  const Measure& of(const Font& font, const QString& letters, const Measuring& measuring) {
-    Key key{font, letters};
-    if (const auto found = known_.find(key); found != known_.end()) return found->second;
-    if (known_.size() >= kKept) known_.clear();
-    return known_.emplace(std::move(key), measuring()).first->second;
-  }
-
- private:
-  // Far more than the texts of a few screens.
-  static constexpr size_t kKept = 8192;
-
-  struct Key {
-    Font font;
-    QString letters;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& key) const {
-      const Font& font = key.font;
-      return qHash(key.letters, std::hash<double>()(font.size) ^
-                                    (static_cast<size_t>(font.face) << 2 | font.bold << 1 |
-                                     static_cast<size_t>(font.italic)));
-    }
-  };
-  std::unordered_map<Key, Measure, KeyHash> known_;
-};
-
-class InkGauge {
- public:
-  explicit InkGauge(const Font& font) : twips_(em(font) / kInkPixels), font_(font) {}
+struct InkGauge {
+  explicit InkGauge(const Font& font)
+      : twips(em(font) / kInkPixels), metrics(fontOfPixels(font, kInkPixels)) {}
 
   /// The ink of letters whose pen starts at the origin on the base line, in twips.
   QRectF of(const QString& letters) const {
-    static Measures<QRectF> inks;
-    const QRectF& ink =
-        inks.of(font_, letters, [&] { return metrics().tightBoundingRect(letters); });
-    return {ink.left() * twips_, ink.top() * twips_, ink.width() * twips_, ink.height() * twips_};
+    const QRectF ink = metrics.tightBoundingRect(letters);
+    return {ink.left() * twips, ink.top() * twips, ink.width() * twips, ink.height() * twips};
   }
 
-  /// How far, in twips, the letter's ink stands in from either end of its advance.
-  std::pair<double, double> bearings(QChar letter) const {
-    static Measures<std::pair<double, double>> all;
-    const auto& [left, right] = all.of(font_, letter, [&] {
-      return std::pair(metrics().leftBearing(letter), metrics().rightBearing(letter));
-    });
-    return {left * twips_, right * twips_};
-  }
-
- private:
-  const QFontMetricsF& metrics() const {
-    if (!metrics_) metrics_.emplace(fontOfPixels(font_, kInkPixels));
-    return *metrics_;
-  }
-
-  double twips_;
-  Font font_;
-  mutable std::optional<QFontMetricsF> metrics_;
+  double twips;
+  QFontMetricsF metrics;
 };
 
 // In twips, and empty if the line is blank.
@@ -275,9 +222,11 @@ QRectF lineInk(QPointF topLeft, TextView line, const Font& font) {
 std::pair<double, double> overhangs(TextView line, const InkGauge& gauge) {
   constexpr double kNoInk = -1e9;
   if (line.empty()) return {kNoInk, kNoInk};
-  const auto reach = [&](char16_t end, double bearing) { return end == u' ' ? kNoInk : -bearing; };
-  return {reach(line.front(), gauge.bearings(line.front()).first),
-          reach(line.back(), gauge.bearings(line.back()).second)};
+  const auto reach = [&](char16_t end, double bearing) {
+    return end == u' ' ? kNoInk : -bearing * gauge.twips;
+  };
+  return {reach(line.front(), gauge.metrics.leftBearing(line.front())),
+          reach(line.back(), gauge.metrics.rightBearing(line.back()))};
 }
 
 std::optional<Rect> covering(const QRectF& ink) {
