@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/convert.h"
-#include "platform/qt/kept_lines.h"
+#include "platform/qt/kept_drawings.h"
 
 namespace platform {
 namespace {
