@@ -104,9 +104,17 @@ class ListPeer : public PeerOf<QListWidget> {
       const double height = list.rowHeight() * list.zoom();
       if (columns == 1) return {1, static_cast<int>(height)};
       // Rounding errors must not add up, or the columns would break elsewhere at another zoom.
-      const int rank = index.row() % list.rowsPerColumn();
+      const int rows = list.rowsPerColumn(), rank = index.row() % rows;
+      // The toolkit starts a new column before a row that would reach the last line of pixels,
+      // which a list as high as its rows gives them: the last row of a column leaves it free.
+      const int room = list.widget()->viewport()->height() - 1;
+      const auto below = [&](int above) {  // The line under that many rows of the column.
+        const int line = static_cast<int>(above * height);
+        if (above < rows) return line;
+        return std::max(std::min(line, room), static_cast<int>((above - 1) * height) + 1);
+      };
       return {(list.widget()->maximumViewportSize().width() - 2) / columns,
-              static_cast<int>((rank + 1) * height) - static_cast<int>(rank * height)};
+              below(rank + 1) - below(rank)};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -128,7 +136,11 @@ class ListPeer : public PeerOf<QListWidget> {
 
   ListBox& list() const { return static_cast<ListBox&>(*owner()); }
 
-  int rowsPerColumn() const { return std::max((look.at.height - kBorders) / rowHeight(), 1); }
+  // A list without a border gives all its height to the rows.
+  int rowsPerColumn() const {
+    const int borders = look.border.value_or(true) ? kBorders : 0;
+    return std::max((look.at.height - borders) / rowHeight(), 1);
+  }
 
   // A scroll bar that is merely allowed already takes its room from the columns.
   void offerScrolling() {

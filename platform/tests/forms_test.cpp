@@ -1,3 +1,4 @@
+#include <QListWidget>
 
 #include "platform/qt/drawn_ahead.h"
 #include "platform/qt/peer.h"
@@ -154,6 +155,35 @@ TEST_F(Forms, AListChoosesOnlyARow) {
   page.list.setRows({u"a"});
   doubleClick(Point{500, 1500});
   EXPECT_EQ(chosen, (std::vector{1, 6}));
+}
+
+struct Shelves : Blank {
+  using Blank::Blank;
+  // Each list is as high as seven of its rows, and the one with a border its border higher.
+  ListBox plain{
+      *this, {.at = {120, 120, 9000, 7 * 240}, .border = false}, {.columns = 3, .rowHeight = 240}};
+  ListBox framed{*this, {.at = {120, 2400, 9000, 1}}, {.columns = 2, .rowHeight = 305}};
+};
+
+TEST_F(Forms, EachColumnOfAListHoldsAsManyRowsAsItsHeightDoes) {
+  Shelves& shelves = push<Shelves>();
+  shelves.framed.resize({9000, shelves.framed.heightFor(7)});
+  std::vector<Text> rows;
+  for (char16_t letter = u'a'; letter <= u'j'; ++letter) rows.push_back(Text(3, letter));
+  for (const auto& [width, height] : {std::pair{1024, 768}, {1920, 1080}, {3840, 2160}}) {
+    showOnScreenOf(width, height);
+    for (ListBox* list : {&shelves.plain, &shelves.framed}) {
+      list->setRows(rows);
+      settle();
+      const auto* widget = static_cast<const QListWidget*>(list->peer().widget());
+      const int firstColumn = widget->visualItemRect(widget->item(0)).left();
+      for (int row = 0; row < widget->count(); ++row) {
+        EXPECT_EQ(widget->visualItemRect(widget->item(row)).left() == firstColumn, row < 7)
+            << "row " << row << " of the list " << (list == &shelves.plain ? "without" : "with")
+            << " a border, at " << width << " x " << height;
+      }
+    }
+  }
 }
 
 // Each of these steps changes what a control shows, and the driver compares every screen with the
