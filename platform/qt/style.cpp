@@ -65,8 +65,8 @@ class FlatStyle : public QProxyStyle {
   }
 
   // Fusion draws the thumb lighter than its groove, nearly as white as the rows beside it, so
-  // that the grey groove passes for a thumb at the other end. The thumb is drawn dark on a light
-  // groove instead; Fusion draws the arrows.
+  // that the grey groove passes for a thumb at the other end, and its arrows at one size on any
+  // screen. The thumb is drawn dark on a light groove instead, and the arrows as large as the bar.
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget) const override {
     const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
@@ -74,9 +74,9 @@ class FlatStyle : public QProxyStyle {
     if (control != CC_ScrollBar || !bar || !window) {
       return QProxyStyle::drawComplexControl(control, option, painter, widget);
     }
-    QStyleOptionSlider arrows(*bar);
-    arrows.subControls &= SC_ScrollBarAddLine | SC_ScrollBarSubLine;
-    QProxyStyle::drawComplexControl(control, &arrows, painter, widget);
+    for (const SubControl end : {SC_ScrollBarSubLine, SC_ScrollBarAddLine}) {
+      drawArrowButton(*bar, end, subControlRect(control, bar, end, widget), *painter, *window);
+    }
     const QRect groove = subControlRect(control, bar, SC_ScrollBarGroove, widget);
     painter->fillRect(groove, bar->palette.button());
     if (bar->maximum <= bar->minimum) return;
@@ -86,6 +86,29 @@ class FlatStyle : public QProxyStyle {
     painter->fillRect(bar->orientation == Qt::Vertical ? thumb.adjusted(margin, 0, -margin, 0)
                                                        : thumb.adjusted(0, margin, 0, -margin),
                       held ? kOutline : kOutline.lighter(250));
+  }
+
+  // A button at one end of a scroll bar, with a triangle half as wide as the bar pointing out.
+  static void drawArrowButton(const QStyleOptionSlider& bar, SubControl end, const QRect& box,
+                              QPainter& painter, const Window& window) {
+    if (box.isEmpty()) return;
+    const bool pressed = bar.state & State_Sunken && bar.activeSubControls & end;
+    painter.fillRect(box, pressed ? bar.palette.mid() : bar.palette.button());
+    drawFlatBorder(painter, box, kOutline, window.hairline());
+    const bool vertical = bar.orientation == Qt::Vertical;
+    const qreal across = std::min(box.width(), box.height()) / 4.0;
+    const qreal along = (end == SC_ScrollBarAddLine ? 1 : -1) * across / 2;
+    const QPointF centre = QRectF(box).center();
+    const auto at = [&](qreal x, qreal y) {
+      return centre + (vertical ? QPointF(x, y) : QPointF(y, x));
+    };
+    const QPointF triangle[] = {at(-across, -along), at(across, -along), at(0, along)};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(bar.state & State_Enabled ? kOutline : kOutline.lighter(250));
+    painter.drawPolygon(triangle, 3);
+    painter.restore();
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
