@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/qt/kept_drawings.h"
 #include "platform/qt/peer.h"
 #include "platform/ui/controls.h"
 
@@ -14,10 +13,6 @@ namespace {
 
 const QColor kButtonFace(0xF1, 0xF3, 0xF7);
 constexpr int kFocusedEdge = 36;
-constexpr int kRoundness = 60;
-// The pixels per twip from which a button's outline is kept, as on a screen of 3840 x 2160. On a
-// smaller screen it is filled quickly, and the memory is better left to letters.
-constexpr double kKeepsOutlinesFrom = 0.25;
 constexpr Color kDisabledText = rgb(0x8A8F99);
 
 void tellWidget(QLabel& label, const QString& text) {
@@ -182,23 +177,7 @@ class ButtonPeer : public PressablePeer<QPushButton> {
                                                : kOutline;
     painter.setPen(QPen(outline, edge));
     painter.setBrush(face);
-    const QRectF round = toQt(outlineFor(edge));
-    const auto fill = [&](QPainter& on) { on.drawRoundedRect(round, kRoundness, kRoundness); };
-    if (zoom() < kKeepsOutlinesFrom) {
-      fill(painter);
-    } else {
-      // Filling a rounded outline takes long on a large screen, and the pixels are those of a
-      // button of that size, at that place, in those colours.
-      QByteArray what("button");
-      for (const int value : {edge, look.at.width, look.at.height}) describe(what, value);
-      for (const QColor& colour : {face, outline}) describe(what, colour.rgba());
-      drawKept(painter,
-               {.what = std::move(what),
-                .ink = [&] { return round.adjusted(-edge / 2., -edge / 2., edge / 2., edge / 2.); },
-                .draw = fill,
-                .margin = 1,
-                .cutAtWidget = true});
-    }
+    painter.drawRoundedRect(toQt(outlineFor(edge)), 60, 60);
     paintCaption(painter, ink());
   }
 };

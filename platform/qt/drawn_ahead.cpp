@@ -8,7 +8,7 @@
 #include <QScrollBar>
 #include <utility>
 
-#include "platform/qt/kept_drawings.h"
+#include "platform/qt/kept_lines.h"
 #include "platform/qt/typeset.h"
 
 namespace platform {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "platform/qt/convert.h"
-#include "platform/qt/kept_drawings.h"
+#include "platform/qt/kept_lines.h"
 
 namespace platform {
 namespace {

@@ -676,8 +676,6 @@ struct Poster : Blank {
       {.at = {300, 2400, 6000, 2400}, .text = u"Un agneau se désaltérait", .font = sans(24)},
       {.multiLine = true}};
   ListBox list{*this, {.at = {300, 5000, 6000, 1400}, .font = sans(20)}};
-  Button again{*this, {.at = {6500, 5000, 2000, 1400}, .text = u"Encore", .font = sans(24)}};
-  Button other{*this, {.at = {6500, 3000, 2000, 1400}, .text = u"Autre", .font = sans(24)}};
   Frame cover{*this, {.at = {2000, 100, 1500, 6500}, .back = kRed, .visible = false}};
 };
 
@@ -686,9 +684,8 @@ TEST_F(Forms, LettersCopiedFromAnEarlierPaintAreTheOnesThatDrawingGives) {
   poster.list.setRows({u"le loup", u"l'agneau", u"la rivière"});
   showOnScreenOf(3840, 2160);
   const auto same = [&](Here here = Here::current()) {
-    for (const Control* control :
-         std::initializer_list<const Control*>{&poster.title, &poster.chalk, &poster.story,
-                                               &poster.list, &poster.again, &poster.other}) {
+    for (const Control* control : std::initializer_list<const Control*>{
+             &poster.title, &poster.chalk, &poster.story, &poster.list}) {
       checkPixelsExactly(*control, here);
     }
   };
@@ -718,18 +715,6 @@ TEST_F(Forms, LettersCopiedFromAnEarlierPaintAreTheOnesThatDrawingGives) {
   settle();
   type(u"x");
   same();
-  click(u"le loup");
-  same();
-  // A button's outline is copied too: under the pointer, with the focus, in other colours and
-  // disabled, it must still be the outline that drawing gives.
-  for (Button* button : {&poster.again, &poster.other, &poster.again}) {
-    click(*button);
-    same();
-  }
-  poster.again.setColors(kBlack, kYellow);
-  settle();
-  same();
-  poster.other.setEnabled(false);
   click(u"le loup");
   same();
 }

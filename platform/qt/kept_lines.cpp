@@ -1,10 +1,9 @@
-#include "platform/qt/kept_drawings.h"
+#include "platform/qt/kept_lines.h"
 
 #include <QBackingStore>
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QWidget>
-#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <list>
@@ -17,15 +16,16 @@
 namespace platform {
 namespace {
 
-// The box of a letter's ink is measured in whole pixels of a larger size, and letters are smoothed.
-constexpr int kLetterMargin = 2;
-// What a few screens draw at 3840 x 2160.
+// Antialiasing reaches out of an outline: the box kept is this much larger than the ink.
+constexpr int kMargin = 2;
+// The lines of a few screens at 3840 x 2160.
 constexpr qsizetype kBudget = qsizetype{32} << 20;
 
 struct Key {
-  QByteArray what;
-  QTransform toDevice;
-  QRgb ground;
+  Text text;
+  Font font;
+  QTransform toPixels;
+  QRgb pen, ground;
   QImage::Format format;
   int hints;
   bool operator==(const Key&) const = default;
@@ -33,13 +33,14 @@ struct Key {
 
 struct KeyHash {
   size_t operator()(const Key& key) const {
-    size_t hash = qHash(key.what);
+    size_t hash = std::hash<Text>()(key.text);
     const auto mix = [&hash](size_t value) { hash ^= value + 0x9E3779B97F4A7C15 + (hash << 6); };
-    for (const double value :
-         {key.toDevice.m11(), key.toDevice.m22(), key.toDevice.dx(), key.toDevice.dy()}) {
+    for (const double value : {key.font.size, key.toPixels.m11(), key.toPixels.m22(),
+                               key.toPixels.dx(), key.toPixels.dy()}) {
       mix(std::bit_cast<uint64_t>(value));
     }
-    mix(size_t{key.ground} << 8 | static_cast<size_t>(key.format));
+    mix(static_cast<size_t>(key.font.face) << 2 | key.font.bold << 1 | key.font.italic);
+    mix(size_t{key.pen} << 32 | key.ground);
     return hash;
   }
 };
@@ -49,7 +50,7 @@ struct Kept {
   QRect box;  ///< Where they go.
 };
 
-// The most recent drawings, up to a budget of memory.
+// The most recently drawn lines, up to a budget of memory.
 class Store {
  public:
   const Kept* find(const Key& key) {
@@ -82,7 +83,7 @@ class Store {
   qsizetype bytes_ = 0;
 };
 
-Store& drawings() {
+Store& lines() {
   static Store kept;
   return kept;
 }
@@ -109,12 +110,12 @@ std::optional<QRgb> plainColour(const QImage& image, const QRegion& area) {
   return colour;
 }
 
-/// Whether the drawing stayed off the edges of its picture, so that none of it was cut. It reached
-/// no further than `reach`; where the box stops short of that, the widget's edge cut it.
-bool keptWhole(const QImage& pixels, const QRect& box, const QRect& reach, QRgb ground) {
-  QRegion edges(box);
-  edges -= reach.adjusted(1, 1, -1, -1);
-  return edges.isEmpty() || plainColour(pixels, edges.translated(-box.topLeft())) == ground;
+/// Whether letters stayed off the edges of their picture, so that none were cut.
+bool keptWhole(const QImage& pixels, QRgb ground) {
+  const QRect all = pixels.rect();
+  QRegion edges(all);
+  edges -= all.adjusted(1, 1, -1, -1);
+  return plainColour(pixels, edges) == ground;
 }
 
 }  // namespace
@@ -128,87 +129,70 @@ const QPaintDevice* screenOf(const QWidget& widget) {
   return read ? device : nullptr;
 }
 
-void drawKept(QPainter& painter, const KeptDrawing& drawing) {
+void drawKeptLine(QPainter& painter, const LineOfText& line) {
   QPaintEngine* const engine = painter.paintEngine();
   QPaintDevice* const device = engine ? engine->paintDevice() : nullptr;
   const QPaintDevice* const target = painter.device();
   // A widget is also painted for a picture of it, which must be drawn afresh.
   const bool onScreen = device && target && target->devType() == QInternal::Widget &&
                         device == screenOf(*static_cast<const QWidget*>(target));
-  if (!onScreen || painter.opacity() != 1 ||
-      painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
-    return drawing.draw(painter);
-  }
-  // Where the widget stands in the window is what the device adds to the painter's own transform.
-  const QTransform toDevice = painter.deviceTransform();
-  const QTransform toWidget = painter.combinedTransform();
-  const QPointF shift = (toWidget.inverted() * toDevice).map(QPointF());
-  const QPoint corner = shift.toPoint();
-  const bool copies = toDevice.type() <= QTransform::TxScale &&
-                      toWidget * QTransform::fromTranslate(corner.x(), corner.y()) == toDevice;
-  const QRectF ink = copies ? drawing.ink() : QRectF();
-  if (ink.isEmpty()) return drawing.draw(painter);
-
+  const QTransform toPixels = line.toLine * painter.deviceTransform();
+  const double squareOfSize =
+      static_cast<double>(line.pixels) * line.pixels * std::abs(toPixels.determinant());
+  const QPen& pen = painter.pen();
+  // What is drawn in the toolkit's way is drawn; the rest is kept where its pixels can be read.
+  const bool keeps = onScreen && toPixels.type() <= QTransform::TxScale &&
+                     squareOfSize >= kToolkitKeepsUpTo * kToolkitKeepsUpTo &&
+                     painter.opacity() == 1 &&
+                     painter.compositionMode() == QPainter::CompositionMode_SourceOver &&
+                     pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern;
+  if (!keeps) return line.draw(painter);
   const QImage& screen = *static_cast<const QImage*>(device);
-  const int margin = drawing.margin;
-  const QRect reach =
-      toDevice.mapRect(ink).toAlignedRect().adjusted(-margin, -margin, margin, margin);
-  const QRect box = drawing.cutAtWidget
-                        ? reach & QRect(corner, static_cast<const QWidget*>(target)->size())
-                        : reach;
+  const QImage::Format format = screen.format();
+  const QRectF ink = line.ink();
+  if (ink.isEmpty()) return line.draw(painter);
+
+  const QTransform toDevice = painter.deviceTransform();
+  const QRect box =
+      toDevice.mapRect(ink).toAlignedRect().adjusted(-kMargin, -kMargin, kMargin, kMargin);
   // What this paint may change of the box, and whether that is all of it.
   QRegion visible(box & screen.rect());
   if (const QRegion clip = engine->systemClip(); !clip.isEmpty()) visible &= clip;
-  bool whole = !box.isEmpty() && visible == QRegion(box);
+  bool whole = visible == QRegion(box);
   if (painter.hasClipping()) {
     const QPainterPath clip = toDevice.map(painter.clipPath());
     visible &= clip.boundingRect().toAlignedRect();
     whole = whole && clip.contains(QRectF(box.adjusted(-1, -1, 1, 1)));
   }
   const std::optional<QRgb> ground = plainColour(screen, visible);
-  if (!ground) return drawing.draw(painter);
+  if (!ground) return line.draw(painter);
 
-  const Key key{drawing.what, toDevice, *ground, screen.format(),
+  const Key key{Text(line.text),
+                line.font,
+                toPixels,
+                pen.color().rgba(),
+                *ground,
+                format,
                 static_cast<int>(painter.renderHints())};
-  if (const Kept* kept = drawings().find(key); kept && kept->box == box) {
+  if (const Kept* kept = lines().find(key); kept && kept->box == box) {
     painter.save();
     painter.resetTransform();
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(box.topLeft() - corner, kept->pixels);
+    // What is left is where the widget stands in the window.
+    const QTransform toWindow = painter.deviceTransform();
+    const QPoint offset(qRound(toWindow.dx()), qRound(toWindow.dy()));
+    const bool copies = toWindow.type() <= QTransform::TxTranslate &&
+                        QPointF(offset) == QPointF(toWindow.dx(), toWindow.dy());
+    if (copies) {
+      painter.setCompositionMode(QPainter::CompositionMode_Source);
+      painter.drawImage(box.topLeft() - offset, kept->pixels);
+    }
     painter.restore();
-    return;
+    if (copies) return;
   }
-  drawing.draw(painter);
+  line.draw(painter);
   if (!whole) return;
   QImage pixels = screen.copy(box);
-  if (keptWhole(pixels, box, reach, *ground)) drawings().add(key, {std::move(pixels), box});
-}
-
-void drawKeptLine(QPainter& painter, const LineOfText& line) {
-  const QTransform toPixels = line.toLine * painter.deviceTransform();
-  const double squareOfSize =
-      static_cast<double>(line.pixels) * line.pixels * std::abs(toPixels.determinant());
-  const QPen& pen = painter.pen();
-  // What the toolkit keeps, it draws at once.
-  if (squareOfSize < kToolkitKeepsUpTo * kToolkitKeepsUpTo || pen.style() != Qt::SolidLine ||
-      pen.brush().style() != Qt::SolidPattern) {
-    return line.draw(painter);
-  }
-  QByteArray what;
-  for (const char16_t letter : line.text) describe(what, letter);
-  describe(what, line.text.size());
-  const Font& font = line.font;
-  for (const double value : {font.size, line.toLine.m11(), line.toLine.m12(), line.toLine.m21(),
-                             line.toLine.m22(), line.toLine.dx(), line.toLine.dy()}) {
-    describe(what, value);
-  }
-  describe(what, font.face);
-  describe(what, font.bold);
-  describe(what, font.italic);
-  describe(what, font.cell.width);
-  describe(what, font.cell.height);
-  describe(what, pen.color().rgba());
-  drawKept(painter, {std::move(what), line.ink, line.draw, kLetterMargin});
+  if (keptWhole(pixels, *ground)) lines().add(key, {std::move(pixels), box});
 }
 
 }  // namespace platform
